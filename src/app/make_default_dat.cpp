@@ -1,0 +1,22 @@
+// Writes Default.dat and Factory.dat from the factory values kept beside each region.
+#include "app/factory_values.h"
+#include "image/param_file.h"
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make-default-dat Default.dat Factory.dat\n");
+        return 2;
+    }
+    ParamBytes param{};
+    ImageBytes image{};
+    WriteFactoryValues(param, image, FactorySet::Default);
+    if (!writeParamFile(QString::fromLocal8Bit(argv[1]), param, image).ok)
+        return 1;
+    WriteFactoryValues(param, image, FactorySet::Factory);
+    if (!writeParamFile(QString::fromLocal8Bit(argv[2]), param, image).ok)
+        return 1;
+    return 0;
+}

@@ -1,0 +1,5 @@
+#include "image/band_table.h"
+
+void ReadBandLimits(const ImageBytes &) {}
+
+QString BandText() { return {}; }

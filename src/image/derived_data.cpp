@@ -1,0 +1,3 @@
+#include "image/derived_data.h"
+
+void DeriveImageMaps(ImageBytes &) {}

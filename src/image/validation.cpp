@@ -1,0 +1,3 @@
+#include "image/validation.h"
+
+void ValidateImage(ImageBytes &, const ImageBytes &) {}

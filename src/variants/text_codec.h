@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// Converts text bytes of the image to and from Unicode in one legacy code page (over iconv).
+// Bytes that do not decode are carried as private-use characters U+F700 + byte, so a load and
+// a store give the same bytes back.
+class TextCodec
+{
+public:
+    explicit TextCodec(const char *charset);
+
+    const char *charset() const { return m_charset; }
+
+    // Decodes all of bytes.
+    QString decode(QByteArrayView bytes) const;
+
+    // Encodes text, whole characters only, at most maxBytes bytes (-1: no limit). A character the
+    // code page cannot hold becomes '?'.
+    QByteArray encode(const QString &text, int maxBytes = -1) const;
+
+private:
+    const char *m_charset;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "image/image.h"
+#include "variants/text_codec.h"
+
+#include <QString>
+
+// Everything in which program-zh behaves differently from program goes through this interface.
+// Exactly one implementation is linked into each executable (variants/en or variants/zh).
+class Variant
+{
+public:
+    virtual ~Variant() = default;
+
+    // Code page of the text bytes in the image.
+    virtual const TextCodec &textCodec() const = 0;
+
+    // Qt translation of the program's own texts (a resource path), empty for none; and the locale
+    // whose translation of Qt's own dialogs is loaded, empty for none.
+    virtual QString translationFile() const = 0;
+    virtual QString qtLocale() const = 0;
+
+    // Feature tests on [Setup] CompanyIndex.
+    virtual bool offersGps(int companyIndex) const = 0;
+
+    // The folders created beside the executable at start-up.
+    virtual bool usesImageDir() const = 0;
+
+    // Whether out-of-range fields are restored from the default image.
+    virtual bool validatesImage() const = 0;
+
+    // Program menu item that starts the external adjustment program.
+    virtual bool offersAdjust() const = 0;
+
+    // File > New: the caption of its question, given the model name.
+    virtual QString newFileCaption(const QString &modelName) const = 0;
+
+    // The identity block's model field, which StoreModelName fills from [Setup] Model.
+    virtual ImageField identityModelField() const = 0;
+};
+
+const Variant &variant();
