@@ -1,4 +1,50 @@
 #include "app/program_app.h"
 
-bool CProgramApp::InitInstance() { return true; }
-int CProgramApp::ExitInstance() { return 0; }
+#include "app/app_globals.h"
+#include "shell/main_frame.h"
+#include "variants/variant.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+void installTranslations()
+{
+    const Variant &v = variant();
+    if (!v.qtLocale().isEmpty()) {
+        auto *qt = new QTranslator(qApp);
+        if (qt->load(QStringLiteral("qtbase_") + v.qtLocale(), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qt);
+    }
+    if (!v.translationFile().isEmpty()) {
+        auto *own = new QTranslator(qApp);
+        if (own->load(v.translationFile()))
+            QCoreApplication::installTranslator(own);
+    }
+}
+
+} // namespace
+
+bool CProgramApp::InitInstance()
+{
+    installTranslations();
+    ReadProgramSettings(QCoreApplication::applicationDirPath());
+    CreateProgramFolders(variant().usesImageDir());
+
+    m_pMainWnd = new CMainFrame;
+    m_pMainWnd->PruneEditMenu();
+    m_pMainWnd->show();
+    // Message boxes carry the model name as their caption.
+    QCoreApplication::setApplicationName(g_strModelName);
+    return true;
+}
+
+int CProgramApp::ExitInstance()
+{
+    g_IniFile.WriteString(QStringLiteral("Setup"), QStringLiteral("COM"), g_strPortName);
+    delete m_pMainWnd;
+    m_pMainWnd = nullptr;
+    return 0;
+}

@@ -1,0 +1,537 @@
+#include "shell/main_frame.h"
+
+#include "app/app_globals.h"
+#include "image/band_table.h"
+#include "image/derived_data.h"
+#include "image/image_blocks.h"
+#include "image/param_file.h"
+#include "image/validation.h"
+#include "shell/base_form_view.h"
+#include "shell/child_frame.h"
+#include "shell/help_window.h"
+#include "shell/message_box.h"
+#include "variants/variant.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeWidget>
+
+QString g_strCurrentPath;
+
+namespace {
+
+CMainFrame *g_mainFrame = nullptr;
+
+const char *const kParamFilter = QT_TRANSLATE_NOOP("MainFrame", "Param Files (*.dat)");
+
+QString pageText(const char *text) { return QCoreApplication::translate("PageTree", text); }
+
+} // namespace
+
+ShellHooks &shellHooks()
+{
+    static ShellHooks hooks;
+    return hooks;
+}
+
+void RefreshBandPane()
+{
+    if (g_mainFrame)
+        g_mainFrame->ShowBandText();
+}
+
+CMainFrame *CMainFrame::instance() { return g_mainFrame; }
+
+CMainFrame::CMainFrame() : m_mdi(new QMdiArea(this))
+{
+    g_mainFrame = this;
+    // The window covers the desktop's work area.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    SetTitle(modelTitle());
+    setCentralWidget(m_mdi);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::onSubWindowActivated);
+
+    createMenus();
+    createToolBar();
+    createStatusBar();
+    createTree();
+
+    LoadDefaultImage();
+    OnChannel();
+    ShowPortText();
+    ShowBandText();
+    ApplyVfoPage();
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The frames go with the MDI area after this body; they must not call back into a half-destroyed frame.
+    disconnect(m_mdi, nullptr, this, nullptr);
+    for (QMdiSubWindow *w : m_mdi->subWindowList())
+        disconnect(w, nullptr, this, nullptr);
+    if (g_mainFrame == this)
+        g_mainFrame = nullptr;
+}
+
+QString CMainFrame::modelTitle() const
+{
+    return g_IniFile.GetString(QStringLiteral("Setup"), QStringLiteral("Model"), QString());
+}
+
+void CMainFrame::SetTitle(const QString &title)
+{
+    m_strTitle = title;
+    setWindowTitle(title);
+}
+
+void CMainFrame::changeEvent(QEvent *event)
+{
+    // A maximised page frame would add its own title to ours; only the program sets the title.
+    if (event->type() == QEvent::WindowTitleChange && windowTitle() != m_strTitle)
+        setWindowTitle(m_strTitle);
+    QMainWindow::changeEvent(event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent *event)
+{
+    // Closing asks nothing; each page stores as its frame closes.
+    m_mdi->closeAllSubWindows();
+    QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::createMenus()
+{
+    auto add = [this](QMenu *menu, const QString &text, auto slot, const QKeySequence &key = {}) {
+        QAction *a = menu->addAction(text);
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    add(file, tr("&New(&N)"), &CMainFrame::OnFileNew, QKeySequence(Qt::CTRL | Qt::Key_N));
+    add(file, tr("&Open(&O)..."), &CMainFrame::OnFileOpen, QKeySequence(Qt::CTRL | Qt::Key_O));
+    add(file, tr("&Save(&S)"), &CMainFrame::OnFileSave, QKeySequence(Qt::CTRL | Qt::Key_S));
+    add(file, tr("Save &As(&A)..."), &CMainFrame::OnFileSaveAs);
+    file->addSeparator();
+    add(file, tr("&Print..."), &CMainFrame::OnFilePrint, QKeySequence(Qt::CTRL | Qt::Key_P));
+    add(file, tr("Print Pre&view"), &CMainFrame::OnFilePrintPreview);
+    add(file, tr("P&rint Setup..."), &CMainFrame::OnFilePrintSetup);
+    file->addSeparator();
+    add(file, tr("E&xit(&X)"), &QWidget::close);
+
+    m_editMenu = menuBar()->addMenu(tr("&Edit"));
+    add(m_editMenu, tr("Frequency range"), &CMainFrame::OnFrequencyRange);
+    for (PageKind kind : kMenuOrder) {
+        QAction *a = m_editMenu->addAction(pageText(pageInfo(kind).menuText));
+        connect(a, &QAction::triggered, this, [this, kind] { OpenPage(kind); });
+        m_pageActions[int(kind)] = a;
+    }
+
+    QMenu *program = menuBar()->addMenu(tr("&Program"));
+    add(program, tr("Read"), &CMainFrame::OnRead);
+    add(program, tr("Write"), &CMainFrame::OnWrite);
+    if (variant().offersAdjust())
+        add(program, tr("Adjust"), &CMainFrame::OnAdjust);
+
+    m_viewMenu = menuBar()->addMenu(tr("&View"));
+
+    QMenu *setting = menuBar()->addMenu(tr("&Setting"));
+    add(setting, tr("Port"), &CMainFrame::OnPort);
+
+    QMenu *window = menuBar()->addMenu(tr("&Window"));
+    connect(window->addAction(tr("Cascade(&C)")), &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
+    connect(window->addAction(tr("Tile(&T)")), &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
+    connect(window->addAction(tr("Arrange(&A)")), &QAction::triggered, this, [this] {
+        // Lines the minimised frames up along the bottom of the client area.
+        int x = 0;
+        for (QMdiSubWindow *w : m_mdi->subWindowList()) {
+            if (!w->isMinimized())
+                continue;
+            w->move(x, m_mdi->viewport()->height() - w->height());
+            x += w->width();
+        }
+    });
+
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    add(help, tr("Help"), &CMainFrame::OnHelpContents);
+    help->addSeparator();
+    add(help, tr("About..."), &CMainFrame::OnAbout);
+}
+
+void CMainFrame::createToolBar()
+{
+    m_toolBar = addToolBar(tr("Toolbar"));
+    m_toolBar->setObjectName(QStringLiteral("toolbar"));
+    m_toolBar->setIconSize(QSize(16, 16));
+    auto add = [this](QStyle::StandardPixmap icon, const QString &prompt, auto slot) {
+        // A prompt is "status line text\ntooltip".
+        const QStringList parts = prompt.split(u'\n');
+        QAction *a = m_toolBar->addAction(style()->standardIcon(icon), parts.value(1));
+        a->setStatusTip(parts.value(0));
+        a->setToolTip(parts.value(1));
+        connect(a, &QAction::triggered, this, slot);
+    };
+    add(QStyle::SP_FileIcon, tr("Create a new document\nNew"), &CMainFrame::OnFileNew);
+    add(QStyle::SP_DialogOpenButton, tr("Open an existing document\nOpen"), &CMainFrame::OnFileOpen);
+    add(QStyle::SP_DialogSaveButton, tr("Save the active document\nSave"), &CMainFrame::OnFileSave);
+    m_toolBar->addSeparator();
+    add(QStyle::SP_ArrowDown, tr("Read Data From Radio\nRead"), &CMainFrame::OnRead);
+    add(QStyle::SP_ArrowUp, tr("Write Data To Radio\nWrite"), &CMainFrame::OnWrite);
+    m_toolBar->addSeparator();
+    add(QStyle::SP_FileDialogDetailedView, tr("Print the active document\nPrint"), &CMainFrame::OnFilePrint);
+    add(QStyle::SP_ComputerIcon, tr("Communication port\nPort"), &CMainFrame::OnPort);
+    QAction *help = m_toolBar->addAction(style()->standardIcon(QStyle::SP_DialogHelpButton), QString());
+    connect(help, &QAction::triggered, this, &CMainFrame::OnHelpContents);
+
+    QAction *toggle = m_toolBar->toggleViewAction();
+    toggle->setText(tr("&Toolbar(&T)"));
+    m_viewMenu->addAction(toggle);
+}
+
+void CMainFrame::createStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->showMessage(tr("Ready"));
+    m_portPane = new QLabel(bar);
+    m_portPane->setAlignment(Qt::AlignCenter);
+    m_portPane->setFixedWidth(50);
+    m_bandPane = new QLabel(bar);
+    m_bandPane->setFixedWidth(200);
+    bar->addPermanentWidget(m_portPane);
+    bar->addPermanentWidget(m_bandPane);
+
+    QAction *toggle = m_viewMenu->addAction(tr("&Status Bar(&S)"));
+    toggle->setCheckable(true);
+    toggle->setChecked(true);
+    connect(toggle, &QAction::toggled, bar, &QWidget::setVisible);
+}
+
+void CMainFrame::createTree()
+{
+    m_wndTreeBar = new QDockWidget(tr("Tree Bar"), this);
+    m_wndTreeBar->setObjectName(QStringLiteral("treeBar"));
+    m_wndTree = new QTreeWidget(m_wndTreeBar);
+    m_wndTree->setHeaderHidden(true);
+    m_wndTree->setRootIsDecorated(true);
+    m_wndTree->setFrameShadow(QFrame::Sunken);
+    auto *root = new QTreeWidgetItem(m_wndTree, QStringList(g_strModelName));
+    for (PageKind kind : kTreeOrder) {
+        if (kind == PageKind::Gps && !variant().offersGps(g_nCompanyIndex))
+            continue;
+        new QTreeWidgetItem(root, QStringList(pageText(pageInfo(kind).treeLabel)));
+    }
+    root->setExpanded(true);
+    m_wndTreeBar->setWidget(m_wndTree);
+    m_wndTreeBar->resize(150, 200);
+    addDockWidget(Qt::LeftDockWidgetArea, m_wndTreeBar);
+    connect(m_wndTree, &QTreeWidget::itemClicked, this, &CMainFrame::OnTreeClick);
+
+    QAction *toggle = m_wndTreeBar->toggleViewAction();
+    toggle->setText(tr("Tree View"));
+    m_viewMenu->addAction(toggle);
+}
+
+void CMainFrame::PruneEditMenu()
+{
+    m_editMenu->removeAction(m_pageActions[int(PageKind::Boot)]);
+    if (!variant().offersGps(g_nCompanyIndex))
+        m_editMenu->removeAction(m_pageActions[int(PageKind::Gps)]);
+}
+
+void CMainFrame::ApplyVfoPage()
+{
+    QTreeWidgetItem *root = m_wndTree->topLevelItem(0);
+    const QString label = pageText(pageInfo(PageKind::Vfo).treeLabel);
+    QTreeWidgetItem *vfoItem = nullptr;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (root->child(i)->text(0) == label)
+            vfoItem = root->child(i);
+    QAction *vfoAction = m_pageActions[int(PageKind::Vfo)];
+    if (g_bProfessionMode) {
+        delete vfoItem;
+        m_editMenu->removeAction(vfoAction);
+    } else {
+        if (!vfoItem)
+            new QTreeWidgetItem(root, QStringList(label));
+        if (!m_editMenu->actions().contains(vfoAction))
+            m_editMenu->insertAction(m_pageActions[int(PageKind::Boot)], vfoAction);
+    }
+}
+
+void CMainFrame::OnTreeClick(QTreeWidgetItem *item, int)
+{
+    if (!item || !item->parent())
+        return;
+    // The dispatch compares the label exactly; "Boot" is known although the tree never holds it.
+    for (int k = 0; k < kPageKindCount; ++k) {
+        const PageKind kind = PageKind(k);
+        if (item->text(0) == pageText(pageInfo(kind).treeLabel)) {
+            OpenPage(kind);
+            return;
+        }
+    }
+}
+
+int CMainFrame::openFrameCount() const
+{
+    int n = 0;
+    for (const auto &f : m_frames)
+        n += f ? 1 : 0;
+    return n;
+}
+
+void CMainFrame::OpenPage(PageKind kind)
+{
+    const PageInfo &info = pageInfo(kind);
+    CMyChildFrame *frame = m_frames[int(kind)];
+    if (frame && frame == m_activeFrame && info.skipWhenActive)
+        return;
+    if (frame) {
+        m_mdi->setActiveSubWindow(frame);
+        if (info.focusOnActivate)
+            frame->requestFocus();
+        return;
+    }
+    const ViewFactory &factory = pageViewFactory(kind);
+    if (!factory)
+        return;
+    CBaseFormView *view = factory();
+    if (!view)
+        return;
+    frame = new CMyChildFrame(kind, view);
+    m_frames[int(kind)] = frame;
+    connect(frame, &CMyChildFrame::frameClosing, this, &CMainFrame::onFrameClosing);
+    frame->setWindowTitle(pageText(info.title));
+
+    // The view loads in its initial update; the activation that showing the frame causes must not
+    // load it a second time before that.
+    m_creatingFrame = true;
+    m_mdi->addSubWindow(frame);
+    if (info.width > 0)
+        frame->resize(info.width, info.height);
+    else
+        frame->adjustSize();
+    frame->show();
+    m_mdi->setActiveSubWindow(frame);
+    m_creatingFrame = false;
+    view->OnInitialUpdate();
+    if (info.focusOnCreate)
+        frame->requestFocus();
+}
+
+void CMainFrame::onSubWindowActivated(QMdiSubWindow *window)
+{
+    // A null window means the main window lost the focus to a dialog: the page keeps its controls.
+    auto *frame = qobject_cast<CMyChildFrame *>(window);
+    if (!frame || frame == m_activeFrame)
+        return;
+    // The page left stores its edits before the page shown loads.
+    if (m_activeFrame)
+        m_activeFrame->view()->SaveToImage();
+    m_activeFrame = frame;
+    if (!m_creatingFrame)
+        frame->view()->LoadFromImage();
+}
+
+void CMainFrame::onFrameClosing(CMyChildFrame *frame)
+{
+    for (auto &f : m_frames)
+        if (f == frame)
+            f = nullptr;
+    if (m_activeFrame == frame)
+        m_activeFrame = nullptr;
+}
+
+void CMainFrame::SyncAllPages(bool load)
+{
+    // The active frame first, then the others.
+    QList<QMdiSubWindow *> windows = m_mdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+    std::reverse(windows.begin(), windows.end());
+    for (QMdiSubWindow *w : windows) {
+        auto *frame = qobject_cast<CMyChildFrame *>(w);
+        if (!frame)
+            continue;
+        if (load)
+            frame->view()->LoadFromImage();
+        else
+            frame->view()->SaveToImage();
+    }
+    if (!load)
+        DeriveImageMaps(RadioImage);
+}
+
+void CMainFrame::PrepareTransfer()
+{
+    SyncAllPages(false);
+    if (variant().validatesImage())
+        ValidateImage(RadioImage, DefaultImage);
+}
+
+void CMainFrame::OnFileNew()
+{
+    const auto answer = showMessage(this, tr("All data will be initalized! \nDo you want to continue"),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+                                    variant().newFileCaption(g_strModelName));
+    if (answer != QMessageBox::Yes)
+        return;
+    LoadDefaultImage();
+    g_strCurrentPath.clear();
+    m_strCurrentFullPath.clear();
+    SetTitle(modelTitle());
+    SyncAllPages(true);
+}
+
+void CMainFrame::reportFileError(const QString &reason)
+{
+    showMessage(this, reason.isEmpty() ? tr("Sorry, error not find.") : reason, QMessageBox::Ok,
+                QMessageBox::Critical);
+}
+
+void CMainFrame::OnFileOpen()
+{
+    QFileDialog dialog(this, tr("Open"), g_strDataDir, tr(kParamFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("dat"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    OpenParamFile(dialog.selectedFiles().constFirst());
+}
+
+bool CMainFrame::OpenParamFile(const QString &path)
+{
+    const FileResult result = readParamFile(path, ParamBlock, RadioImage);
+    if (!result.ok) {
+        reportFileError(result.reason);
+        return false;
+    }
+    if (variant().validatesImage())
+        ValidateImage(RadioImage, DefaultImage);
+    ReadBandLimits(RadioImage);
+    ShowBandText();
+    SyncAllPages(true);
+    const QFileInfo info(path);
+    g_strCurrentPath = info.fileName();
+    m_strCurrentFullPath = info.absoluteFilePath();
+    SetTitle(modelTitle() + QStringLiteral(" [ ") + m_strCurrentFullPath + QStringLiteral(" ]"));
+    if (openFrameCount() == 0)
+        openChannelAtCorner();
+    return true;
+}
+
+void CMainFrame::openChannelAtCorner()
+{
+    OnChannel();
+    if (CMyChildFrame *frame = pageFrame(PageKind::Channel))
+        frame->move(0, 0);
+}
+
+bool CMainFrame::writeTo(const QString &path)
+{
+    const FileResult result = writeParamFile(path, ParamBlock, RadioImage);
+    if (!result.ok)
+        reportFileError(result.reason);
+    return result.ok;
+}
+
+void CMainFrame::OnFileSave()
+{
+    if (m_strCurrentFullPath.isEmpty()) {
+        OnFileSaveAs();
+        return;
+    }
+    PrepareTransfer();
+    writeTo(m_strCurrentFullPath);
+}
+
+void CMainFrame::OnFileSaveAs()
+{
+    PrepareTransfer();
+    QFileDialog dialog(this, tr("Save As"), g_strDataDir, tr(kParamFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("dat"));
+    dialog.selectFile(g_strDefaultFileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    SaveParamFile(dialog.selectedFiles().constFirst());
+}
+
+bool CMainFrame::SaveParamFile(const QString &path)
+{
+    if (!writeTo(path))
+        return false;
+    const QFileInfo info(path);
+    g_strCurrentPath = info.fileName();
+    m_strCurrentFullPath = info.absoluteFilePath();
+    SetTitle(modelTitle() + QStringLiteral(" [ ") + m_strCurrentFullPath + QStringLiteral(" ]"));
+    return true;
+}
+
+void CMainFrame::OnRead()
+{
+    PrepareTransfer();
+    if (!shellHooks().runTransfer || !shellHooks().runTransfer(this, true, tr("Read")))
+        return;
+    if (variant().validatesImage())
+        ValidateImage(RadioImage, DefaultImage);
+    ReadBandLimits(RadioImage);
+    ShowBandText();
+    SyncAllPages(true);
+    if (openFrameCount() == 0)
+        openChannelAtCorner();
+}
+
+void CMainFrame::OnWrite()
+{
+    PrepareTransfer();
+    if (shellHooks().runTransfer)
+        shellHooks().runTransfer(this, false, tr("Write"));
+}
+
+void CMainFrame::OnPort() {}
+
+void CMainFrame::OnAbout() {}
+
+void CMainFrame::OnFrequencyRange()
+{
+    if (shellHooks().runFrequencyRange) {
+        shellHooks().runFrequencyRange(this);
+        ShowBandText();
+    }
+}
+
+void CMainFrame::OnHelpContents() { ShowHelp(this, 0); }
+
+void CMainFrame::OnAdjust()
+{
+    // A fixed program beside ours, started without a shell and without arguments; a missing one
+    // reports nothing.
+    QProcess::startDetached(g_strAppDir + QStringLiteral("Adjust/Program.exe"), {});
+}
+
+void CMainFrame::OnFilePrint() {}
+void CMainFrame::OnFilePrintPreview() {}
+void CMainFrame::OnFilePrintSetup() {}
+
+void CMainFrame::ShowPortText()
+{
+    m_portPane->setText(QFileInfo(g_strPortName).fileName());
+    m_portPane->setToolTip(g_strPortName);
+}
+
+void CMainFrame::ShowBandText() { m_bandPane->setText(BandText()); }

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "shell/child_frame.h"
+#include "shell/page_kinds.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QDockWidget;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// Commands whose dialogs live in folders the shell does not see; start-up connects them.
+struct ShellHooks
+{
+    // Runs the radio transfer dialog; true after a completed transfer.
+    std::function<bool(QWidget *parent, bool read, const QString &caption)> runTransfer;
+    // Runs the frequency range dialog.
+    std::function<void(QWidget *parent)> runFrequencyRange;
+};
+ShellHooks &shellHooks();
+
+// The bare name of the parameter file last opened or saved (printing shows it); empty when none.
+extern QString g_strCurrentPath;
+
+// The program's main window: menus, toolbar, status bar, the page tree and the page frames.
+class CMainFrame : public QMainWindow
+{
+    Q_OBJECT
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // The one main frame, or null before it exists.
+    static CMainFrame *instance();
+
+    // The pass over all open pages: load (true) or store (false); a store pass ends with the
+    // derived data.
+    void SyncAllPages(bool load);
+    // Stores every page, derives and validates before the image is used.
+    void PrepareTransfer();
+
+    // Page commands.
+    void OpenPage(PageKind kind);
+    void OnChannel() { OpenPage(PageKind::Channel); }
+    CMyChildFrame *pageFrame(PageKind kind) const { return m_frames[int(kind)]; }
+    int openFrameCount() const;
+
+    // File commands; the *File variants take the chosen path instead of asking for it.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    bool OpenParamFile(const QString &path);
+    bool SaveParamFile(const QString &path);
+    QString currentFilePath() const { return m_strCurrentFullPath; }
+
+    // Radio commands.
+    void OnRead();
+    void OnWrite();
+    void OnPort();
+    void OnAbout();
+    void OnFrequencyRange();
+    void OnHelpContents();
+    void OnAdjust();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
+
+    // The status bar's panes.
+    void ShowPortText();
+    void ShowBandText();
+
+    // The tree's item texts and the Edit menu's actions, for inspection.
+    QTreeWidget *tree() const { return m_wndTree; }
+    QMenu *editMenu() const { return m_editMenu; }
+    QMdiArea *mdiArea() const { return m_mdi; }
+    QDockWidget *treeBar() const { return m_wndTreeBar; }
+    QLabel *portPane() const { return m_portPane; }
+    QLabel *bandPane() const { return m_bandPane; }
+
+    // Removes "Boot", and "Gps" unless this configuration offers it, from the Edit menu.
+    void PruneEditMenu();
+    // Withdraws (in profession mode) or offers the VFO page in the tree and the Edit menu.
+    void ApplyVfoPage();
+
+    // Sets the main window's title; nothing else may change it.
+    void SetTitle(const QString &title);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    void createTree();
+    void OnTreeClick(QTreeWidgetItem *item, int column);
+    void onSubWindowActivated(QMdiSubWindow *window);
+    void onFrameClosing(CMyChildFrame *frame);
+    bool writeTo(const QString &path);
+    void reportFileError(const QString &reason);
+    void openChannelAtCorner();
+    QString modelTitle() const;
+
+    QMdiArea *m_mdi;
+    QDockWidget *m_wndTreeBar = nullptr;
+    QTreeWidget *m_wndTree = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QLabel *m_portPane = nullptr;
+    QLabel *m_bandPane = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QMenu *m_viewMenu = nullptr;
+    std::array<QAction *, kPageKindCount> m_pageActions{};
+    std::array<QPointer<CMyChildFrame>, kPageKindCount> m_frames{};
+    QPointer<CMyChildFrame> m_activeFrame;
+    bool m_creatingFrame = false;
+    QString m_strTitle;
+    QString m_strCurrentFullPath;
+};
+
+// Refreshes the band pane of the status bar after the band limits changed (no-op without a main frame).
+void RefreshBandPane();

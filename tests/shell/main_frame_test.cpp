@@ -1,0 +1,343 @@
+#include "app/app_globals.h"
+#include "image/image_blocks.h"
+#include "image/param_file.h"
+#include "shell/base_form_view.h"
+#include "shell/child_frame.h"
+#include "shell/main_frame.h"
+#include "shell/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// A page that edits one byte of the image and counts its loads and stores.
+class TestView : public CBaseFormView
+{
+public:
+    explicit TestView(int addr) : m_addr(addr), m_edit(new QLineEdit(this))
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(m_edit);
+        views().push_back(this);
+    }
+    ~TestView() override { std::erase(views(), this); }
+
+    void LoadFromImage() override
+    {
+        ++loads;
+        m_edit->setText(QString::number(RadioImage[m_addr]));
+    }
+    void SaveToImage() override
+    {
+        ++stores;
+        RadioImage[m_addr] = uint8_t(m_edit->text().toInt());
+    }
+    void setValue(int v) { m_edit->setText(QString::number(v)); }
+    int shown() const { return m_edit->text().toInt(); }
+
+    static std::vector<TestView *> &views()
+    {
+        static std::vector<TestView *> v;
+        return v;
+    }
+
+    int loads = 0;
+    int stores = 0;
+    int helpKeys = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_F1)
+            ++helpKeys;
+    }
+
+private:
+    int m_addr;
+    QLineEdit *m_edit;
+};
+
+constexpr int kScanByte = 0x10;
+constexpr int kBasicByte = 0x11;
+
+class MainFrameTest : public ::testing::Test
+{
+protected:
+    void start(const QByteArray &ini, bool withDefault = true)
+    {
+        QFile f(m_dir.filePath("Program.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ini);
+        f.close();
+        QFile::remove(m_dir.filePath("Default.dat"));
+        if (withDefault) {
+            ASSERT_TRUE(QFile::copy(TEST_BIN_DIR "/Default.dat", m_dir.filePath("Default.dat")));
+        }
+        ReadProgramSettings(m_dir.path());
+        CreateProgramFolders(true);
+        RegisterPageView(PageKind::Scan, [] { return new TestView(kScanByte); });
+        RegisterPageView(PageKind::Basic, [] { return new TestView(kBasicByte); });
+        RadioImage.fill(0);
+        m_frame = std::make_unique<CMainFrame>();
+        m_frame->PruneEditMenu();
+        m_frame->show();
+        QApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        m_frame.reset();
+        setMessageResponder(nullptr);
+        RegisterPageView(PageKind::Scan, nullptr);
+        RegisterPageView(PageKind::Basic, nullptr);
+    }
+
+    TestView *view(PageKind kind) const
+    {
+        CMyChildFrame *f = m_frame->pageFrame(kind);
+        return f ? static_cast<TestView *>(f->view()) : nullptr;
+    }
+
+    QStringList treeLabels() const
+    {
+        QStringList labels;
+        QTreeWidgetItem *root = m_frame->tree()->topLevelItem(0);
+        for (int i = 0; i < root->childCount(); ++i)
+            labels << root->child(i)->text(0);
+        return labels;
+    }
+
+    QStringList editItems() const
+    {
+        QStringList items;
+        for (QAction *a : m_frame->editMenu()->actions())
+            items << a->text();
+        return items;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+} // namespace
+
+TEST_F(MainFrameTest, StartUpShowsTheModelAndTheOfferedPages)
+{
+    struct Case { const char *companyIndex; bool gps; };
+    for (const Case &c : {Case{"0", false}, Case{"4", true}}) {
+        SCOPED_TRACE(c.companyIndex);
+        m_frame.reset();
+        start(QByteArray("[Setup]\nModel=PX-2000\nCompanyIndex=") + c.companyIndex + "\n");
+        EXPECT_EQ(m_frame->windowTitle(), QStringLiteral("PX-2000"));
+        EXPECT_EQ(m_frame->tree()->topLevelItem(0)->text(0), QStringLiteral("PX-2000"));
+        QStringList tree = {"Model", "Basic", "Scan", "DPMR", "Channel", "DTMF", "2 Tone", "5 Tone", "GPS",
+                            "Alarm", "VFO"};
+        QStringList edit = {"Frequency range", "Model", "Basic", "Scan", "DPMR", "Channel", "Dtmf", "2 Tone",
+                            "5 Tone", "Gps", "Alarm", "VFO"};
+        if (!c.gps) {
+            tree.removeAll("GPS");
+            edit.removeAll("Gps");
+        }
+        EXPECT_EQ(treeLabels(), tree);
+        EXPECT_EQ(editItems(), edit);
+        // Default.dat is in the image, with the model name stored into it.
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(&RadioImage[0x7F08]), 7), QByteArray("PX-2000"));
+        EXPECT_EQ(RadioImage[0x7F0F], 0xFF);
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(&RadioImage[0x23B8]), 7), QByteArray("PX-2000"));
+    }
+}
+
+TEST_F(MainFrameTest, WithoutDefaultFileTheImageIsErased)
+{
+    start("[Setup]\nModel=PX\n", false);
+    for (uint8_t b : RadioImage)
+        ASSERT_EQ(b, 0xFF);
+    EXPECT_TRUE(QFileInfo(m_dir.filePath("DATA")).isDir());
+    EXPECT_TRUE(QFileInfo(m_dir.filePath("IMG")).isDir());
+}
+
+TEST_F(MainFrameTest, PagesStoreWhenLeftAndLoadWhenShown)
+{
+    start("[Setup]\nModel=PX\n");
+    m_frame->OpenPage(PageKind::Scan);
+    TestView *scan = view(PageKind::Scan);
+    ASSERT_NE(scan, nullptr);
+    EXPECT_EQ(scan->loads, 1);
+    EXPECT_EQ(scan->stores, 0);
+    EXPECT_EQ(m_frame->pageFrame(PageKind::Scan)->size(), QSize(400, 450));
+    EXPECT_EQ(m_frame->pageFrame(PageKind::Scan)->windowTitle(), QStringLiteral("Scan"));
+
+    // The same command on the active frame does nothing.
+    m_frame->OpenPage(PageKind::Scan);
+    EXPECT_EQ(scan->loads, 1);
+    EXPECT_EQ(scan->stores, 0);
+
+    scan->setValue(42);
+    m_frame->OpenPage(PageKind::Basic);
+    TestView *basic = view(PageKind::Basic);
+    ASSERT_NE(basic, nullptr);
+    EXPECT_EQ(scan->stores, 1);
+    EXPECT_EQ(RadioImage[kScanByte], 42);
+
+    // Bringing Scan back: Basic stores first, then Scan loads what the image holds now.
+    basic->setValue(7);
+    RadioImage[kScanByte] = 43;
+    m_frame->OpenPage(PageKind::Scan);
+    EXPECT_EQ(RadioImage[kBasicByte], 7);
+    EXPECT_EQ(scan->shown(), 43);
+    EXPECT_EQ(m_frame->mdiArea()->subWindowList().size(), 2) << "at most one frame per page kind";
+}
+
+TEST_F(MainFrameTest, CloseAndHelpButtons)
+{
+    start("[Setup]\nModel=PX\n");
+    m_frame->OpenPage(PageKind::Basic);
+    m_frame->OpenPage(PageKind::Scan);
+    CMyChildFrame *scanFrame = m_frame->pageFrame(PageKind::Scan);
+    TestView *scan = view(PageKind::Scan);
+    TestView *basic = view(PageKind::Basic);
+
+    scanFrame->dialogBar()->helpButton()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(scan->helpKeys, 1);
+
+    // Help stands left of the centre, Close right of it, 40 pixels apart.
+    CPageDialogBar *bar = scanFrame->dialogBar();
+    EXPECT_EQ(bar->closeButton()->x() - (bar->helpButton()->x() + bar->helpButton()->width()), 40);
+
+    scan->setValue(99);
+    const int basicLoads = basic->loads;
+    scanFrame->dialogBar()->closeButton()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(RadioImage[kScanByte], 99);
+    EXPECT_EQ(m_frame->pageFrame(PageKind::Scan), nullptr);
+    EXPECT_GT(basic->loads, basicLoads) << "the next frame comes to the front and reloads";
+
+    // Opening it again creates a new frame showing the image's current value.
+    m_frame->OpenPage(PageKind::Scan);
+    EXPECT_EQ(view(PageKind::Scan)->shown(), 99);
+}
+
+TEST_F(MainFrameTest, SaveStoresEveryOpenPageAndOpenReloadsThem)
+{
+    start("[Setup]\nModel=PX\n");
+    m_frame->OpenPage(PageKind::Scan);
+    m_frame->OpenPage(PageKind::Basic);
+    view(PageKind::Scan)->setValue(5); // behind the active frame
+    view(PageKind::Basic)->setValue(6);
+    const QString path = m_dir.filePath("DATA/one.dat");
+    m_frame->PrepareTransfer();
+    ASSERT_TRUE(m_frame->SaveParamFile(path));
+    ParamBytes p{};
+    ImageBytes img{};
+    ASSERT_TRUE(readParamFile(path, p, img).ok);
+    EXPECT_EQ(img[kScanByte], 5);
+    EXPECT_EQ(img[kBasicByte], 6);
+    EXPECT_EQ(m_frame->windowTitle(), "PX [ " + QFileInfo(path).absoluteFilePath() + " ]");
+    EXPECT_EQ(g_strCurrentPath, QStringLiteral("one.dat"));
+
+    // Open another file: every open page shows its values.
+    img[kScanByte] = 15;
+    img[kBasicByte] = 16;
+    const QString other = m_dir.filePath("DATA/two.dat");
+    ASSERT_TRUE(writeParamFile(other, p, img).ok);
+    ASSERT_TRUE(m_frame->OpenParamFile(other));
+    EXPECT_EQ(view(PageKind::Scan)->shown(), 15);
+    EXPECT_EQ(view(PageKind::Basic)->shown(), 16);
+    EXPECT_EQ(m_frame->windowTitle(), "PX [ " + QFileInfo(other).absoluteFilePath() + " ]");
+}
+
+TEST_F(MainFrameTest, FailedFileCommandsChangeNothing)
+{
+    start("[Setup]\nModel=PX\n");
+    QStringList messages;
+    setMessageResponder([&](const QString &caption, const QString &text, QMessageBox::StandardButtons) {
+        messages << caption + "|" + text;
+        return QMessageBox::Ok;
+    });
+    QApplication::setApplicationName("PX");
+    const QString good = m_dir.filePath("DATA/good.dat");
+    ASSERT_TRUE(m_frame->SaveParamFile(good));
+    const QString title = m_frame->windowTitle();
+    const ImageBytes before = RadioImage;
+
+    EXPECT_FALSE(m_frame->OpenParamFile(m_dir.filePath("DATA/missing.dat")));
+    EXPECT_FALSE(m_frame->SaveParamFile(m_dir.filePath("no/such/folder/x.dat")));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].startsWith("PX|"));
+    EXPECT_NE(messages[0], QStringLiteral("PX|Sorry, error not find.")) << "the system's reason is shown";
+    EXPECT_EQ(m_frame->windowTitle(), title);
+    EXPECT_EQ(m_frame->currentFilePath(), QFileInfo(good).absoluteFilePath());
+    EXPECT_EQ(RadioImage, before);
+}
+
+TEST_F(MainFrameTest, NewAsksThenReloadsDefaults)
+{
+    start("[Setup]\nModel=PX\n");
+    m_frame->OpenPage(PageKind::Scan);
+    ASSERT_TRUE(m_frame->SaveParamFile(m_dir.filePath("DATA/a.dat")));
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    QString asked;
+    setMessageResponder([&](const QString &caption, const QString &text, QMessageBox::StandardButtons) {
+        asked = caption + "|" + text;
+        return answer;
+    });
+    view(PageKind::Scan)->setValue(77);
+    RadioImage[kScanByte] = 77;
+    m_frame->OnFileNew();
+    EXPECT_EQ(asked, QStringLiteral("PX|All data will be initalized! \nDo you want to continue"));
+    EXPECT_EQ(RadioImage[kScanByte], 77);
+
+    answer = QMessageBox::Yes;
+    m_frame->OnFileNew();
+    ImageBytes defaults;
+    ParamBytes param;
+    ASSERT_TRUE(loadDefaultFile(m_dir.filePath("Default.dat"), param, defaults, nullptr));
+    EXPECT_EQ(RadioImage[kScanByte], defaults[kScanByte]);
+    EXPECT_EQ(view(PageKind::Scan)->shown(), defaults[kScanByte]);
+    EXPECT_EQ(m_frame->windowTitle(), QStringLiteral("PX"));
+    EXPECT_EQ(g_strCurrentPath, QString());
+}
+
+TEST_F(MainFrameTest, TitleIsOnlyWhatTheProgramSets)
+{
+    start("[Setup]\nModel=PX\n");
+    m_frame->OpenPage(PageKind::Scan);
+    m_frame->pageFrame(PageKind::Scan)->showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(m_frame->windowTitle(), QStringLiteral("PX"));
+}
+
+TEST_F(MainFrameTest, TreeClicksOpenPagesByExactLabel)
+{
+    start("[Setup]\nModel=PX\n");
+    QTreeWidgetItem *root = m_frame->tree()->topLevelItem(0);
+    for (int i = 0; i < root->childCount(); ++i)
+        if (root->child(i)->text(0) == "Scan")
+            emit m_frame->tree()->itemClicked(root->child(i), 0);
+    EXPECT_NE(m_frame->pageFrame(PageKind::Scan), nullptr);
+    emit m_frame->tree()->itemClicked(root, 0);
+    EXPECT_EQ(m_frame->mdiArea()->subWindowList().size(), 1);
+
+    // View > Tree View hides and shows the bar.
+    QAction *toggle = m_frame->treeBar()->toggleViewAction();
+    toggle->trigger();
+    EXPECT_FALSE(m_frame->treeBar()->isVisible());
+    EXPECT_FALSE(toggle->isChecked());
+    toggle->trigger();
+    EXPECT_TRUE(m_frame->treeBar()->isVisible());
+}
