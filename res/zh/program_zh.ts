@@ -2,10 +2,208 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>PageTree</name>
+    <message>
+        <source>Model</source>
+        <translation>对讲机信息</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>基本设置</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描信息</translation>
+    </message>
+    <message>
+        <source>DPMR</source>
+        <translation>DPMR参数</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>信道设置</translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation>DTMF</translation>
+    </message>
+    <message>
+        <source>2 Tone</source>
+        <translation>两音</translation>
+    </message>
+    <message>
+        <source>5 Tone</source>
+        <translation>五音</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>VFO</source>
+        <translation>频率模式</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>开机信息</translation>
+    </message>
+</context>
+<context>
     <name>MainFrame</name>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>All data will be initalized! 
+Do you want to continue</source>
+        <translation>将清除所有数据，
+是否继续？</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读数据</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写数据</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>参数调节</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>编程(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Setting</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>关于...</translation>
+    </message>
+    <message>
+        <source>Tree Bar</source>
+        <translation>树形栏</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Frequency range</source>
+        <translation>频率范围</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>All data will be initalized! 
+Do you want to continue</source>
+        <translation>将清除所有数据，
+是否继续？</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读数据</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写数据</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>参数调节</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>编程(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Setting</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>关于...</translation>
+    </message>
+    <message>
+        <source>Tree Bar</source>
+        <translation>树形栏</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Frequency range</source>
+        <translation>频率范围</translation>
     </message>
 </context>
 </TS>
