@@ -1,9 +1,38 @@
 #include "app/factory_values.h"
 
+#include "channels/channel_record.h"
+#include "image/band_table.h"
+#include "channels/scan_layout.h"
+#include "image/fm_broadcast_layout.h"
+#include "settings/alarm_layout.h"
+#include "settings/gps_layout.h"
+#include "settings/key_layout.h"
+#include "settings/one_key_layout.h"
+#include "settings/option_layout.h"
+#include "settings/tone_light_layout.h"
+#include "signalling/dpmr_layout.h"
+#include "signalling/dtmf_layout.h"
+#include "signalling/five_tone_layout.h"
+#include "signalling/two_tone_layout.h"
+
 // Each region keeps its factory values beside its layout; this only calls them in turn.
 void WriteFactoryValues(ParamBytes &param, ImageBytes &image, FactorySet set)
 {
     (void)set;
     param.fill(0xFF);
     image.fill(0xFF);
+    writeChannelFactoryValues(image);
+    writeBandFactoryValues(image);
+    writeOptionFactoryValues(image);
+    writeToneLightFactoryValues(image);
+    writeKeyFactoryValues(image);
+    writeOneKeyFactoryValues(image);
+    writeScanFactoryValues(image);
+    writeGpsFactoryValues(image);
+    writeAlarmFactoryValues(image);
+    writeDpmrFactoryValues(image);
+    writeDtmfFactoryValues(image);
+    writeTwoToneFactoryValues(param, image);
+    writeFiveToneFactoryValues(param, image);
+    writeFmBroadcastFactoryValues(image);
 }

@@ -1,6 +1,7 @@
 #include "app/program_app.h"
 
 #include "app/app_globals.h"
+#include "channels/program_view.h"
 #include "shell/main_frame.h"
 #include "variants/variant.h"
 
@@ -25,6 +26,12 @@ void installTranslations()
     }
 }
 
+// The views the main frame creates for the page commands; a page without a view opens nothing.
+void registerPages()
+{
+    RegisterPageView(PageKind::Channel, [] { return new CProgramView; });
+}
+
 } // namespace
 
 bool CProgramApp::InitInstance()
@@ -32,6 +39,7 @@ bool CProgramApp::InitInstance()
     installTranslations();
     ReadProgramSettings(QCoreApplication::applicationDirPath());
     CreateProgramFolders(variant().usesImageDir());
+    registerPages();
 
     m_pMainWnd = new CMainFrame;
     m_pMainWnd->PruneEditMenu();

@@ -1,0 +1,344 @@
+#include "channels/channel_record.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kCtcssTones[kCtcssToneCount] = {
+    630,  670,  693,  719,  744,  770,  797,  825,  854,  885,  915,  948,  974,  1000, 1035, 1072, 1109,
+    1148, 1188, 1230, 1273, 1318, 1365, 1413, 1462, 1514, 1567, 1598, 1622, 1655, 1679, 1713, 1738, 1773,
+    1799, 1835, 1862, 1899, 1928, 1966, 1995, 2035, 2065, 2107, 2181, 2257, 2291, 2336, 2418, 2503, 2541,
+};
+
+constexpr int kDcsCodes[kDcsCodeCount] = {
+    17,  23,  25,  26,  31,  32,  36,  43,  47,  50,  51,  53,  54,  65,  71,  72,  73,  74,
+    114, 115, 116, 122, 125, 131, 132, 134, 143, 145, 152, 155, 156, 162, 165, 172, 174, 205,
+    212, 223, 225, 226, 243, 244, 245, 246, 251, 252, 255, 261, 263, 265, 266, 271, 274, 306,
+    311, 315, 325, 331, 332, 343, 346, 351, 356, 364, 365, 371, 411, 412, 413, 423, 431, 432,
+    445, 446, 452, 454, 455, 462, 464, 465, 466, 503, 506, 516, 523, 526, 532, 546, 565, 606,
+    612, 624, 627, 631, 632, 645, 654, 662, 664, 703, 712, 723, 731, 732, 734, 743, 754,
+};
+
+const char *const kSquelchModeNames[kSquelchModeCount] = {
+    "Carrier", "Tone", "Signal", "Signal and Tone", "Signal or Tone",
+};
+
+// CTCSS texts outside 60.0..280.0 Hz and DCS numbers outside 1..777 are no tone.
+constexpr int kMinCtcssTenths = 600;
+constexpr int kMaxCtcssTenths = 2800;
+constexpr int kMaxDcsNumber = 777;
+
+// Bytes 12-15 of an empty channel: 0.6 MHz.
+constexpr uint32_t kDefaultOffset = 60000;
+
+QString dcsText(int code, QChar polarity)
+{
+    return QString::asprintf("D%03d", code) + polarity;
+}
+
+// A DCS number written with its letters in any of the orders users type them.
+int readDcsNumber(const QString &text)
+{
+    static const char *const kForms[] = {"D", "DN", "DI", "ND", "ID", "N", "I", ""};
+    for (const char *form : kForms) {
+        const QString prefix = QString::fromLatin1(form);
+        if (!text.startsWith(prefix))
+            continue;
+        const ScaledNumber n = parseLeadingInt(QStringView(text).sliced(prefix.size()));
+        if (n.status == NumberParse::NoNumber)
+            continue;
+        return n.status == NumberParse::Ok ? int(n.value) : kMaxDcsNumber + 1;
+    }
+    return 0;
+}
+
+std::optional<uint32_t> readOffset(const uint8_t *rec)
+{
+    const uint8_t *f = rec + chan::offset.addr;
+    if (f[0] == 0xFF && f[1] == 0xFF && f[2] == 0xFF && f[3] == 0xFF)
+        return std::nullopt;
+    return DecodeBcdFrequency(f);
+}
+
+} // namespace
+
+namespace chan {
+
+ImageField channelField(int n, ImageField f) { return {uint16_t(ChannelOffset(n) + f.addr), f.size}; }
+ImageField vfoField(int vfo, ImageField f) { return {uint16_t(VfoOffset(vfo) + f.addr), f.size}; }
+ImageField aliasField(int n) { return {uint16_t(AliasOffset(n)), uint16_t(kAliasSize)}; }
+ImageBits channelBits(int n, BitField f) { return {channelField(n, {f.byte, 1}), f.shift, f.width}; }
+ImageBits vfoBits(int vfo, BitField f) { return {vfoField(vfo, {f.byte, 1}), f.shift, f.width}; }
+
+} // namespace chan
+
+// ---- In use -------------------------------------------------------------------------------------
+
+bool isRecordInUse(const uint8_t *rec, EmptyMarker marker)
+{
+    const uint8_t top = rec[chan::rxFreq.addr + 3];
+    return top != 0xFF && !(marker == EmptyMarker::FFOrZero && top == 0x00);
+}
+
+bool isChannelInUse(const ImageBytes &image, int n, EmptyMarker marker)
+{
+    return isRecordInUse(channelRecord(image, n), marker);
+}
+
+// ---- Tone codes -------------------------------------------------------------------------------
+
+QString toneNoneText() { return QStringLiteral("None"); }
+
+QString ToneCodeToText(uint8_t lo, uint8_t hi)
+{
+    if (hi == 0xFF || hi == 0x00)
+        return toneNoneText();
+    if (hi >= 0x80) {
+        const bool inverted = hi >= 0xC0;
+        const int d = hi - (inverted ? 0xC0 : 0x80);
+        const int code = d * 100 + BcdToByte(lo);
+        return (d == 0 ? QStringLiteral("D0") : QStringLiteral("D")) + QString::number(code)
+            + (inverted ? u'I' : u'N');
+    }
+    return tenthsToText(BcdToByte(hi) * 100 + BcdToByte(lo));
+}
+
+ToneCode TextToToneCode(const QString &text)
+{
+    if (text.contains(u'D')) {
+        const QString rest = text.mid(1);
+        const ScaledNumber n = parseLeadingInt(rest);
+        const int v = n.status == NumberParse::Ok ? int(n.value) : 0;
+        const int base = rest.contains(u'N') ? 0x80 : 0xC0;
+        return {ByteToBcd(v % 100), uint8_t(v / 100 + base)};
+    }
+    if (text == toneNoneText())
+        return kNoTone;
+    const ScaledNumber n = parseScaledDecimal(text, 1);
+    const int v = n.status == NumberParse::Ok ? int(n.value) : 0;
+    return {ByteToBcd(v % 100), ByteToBcd((v / 100) % 100)};
+}
+
+void NormalizeToneText(QString &text)
+{
+    if (text.isEmpty())
+        return;
+    text = text.toUpper();
+    if (text.contains(u'.')) {
+        const ScaledNumber n = parseScaledDecimal(text, 1);
+        if (n.status == NumberParse::Overflow || n.value < kMinCtcssTenths || n.value > kMaxCtcssTenths)
+            text = toneNoneText();
+        return;
+    }
+    const int v = readDcsNumber(text);
+    if (v < 1 || v > kMaxDcsNumber)
+        text = toneNoneText();
+    else
+        text = dcsText(v, text.contains(u'I') ? u'I' : u'N');
+}
+
+ToneCode readTone(const uint8_t *rec, ImageField f) { return {rec[f.addr], rec[f.addr + 1]}; }
+
+void writeTone(uint8_t *rec, ImageField f, ToneCode t)
+{
+    rec[f.addr] = t.lo;
+    rec[f.addr + 1] = t.hi;
+}
+
+void BuildToneTable(QStringList &names)
+{
+    names.clear();
+    names.reserve(kToneTableSize);
+    names.append(toneNoneText());
+    for (int tone : kCtcssTones)
+        names.append(tenthsToText(tone));
+    for (int code : kDcsCodes)
+        names.append(dcsText(code, u'N'));
+    for (int code : kDcsCodes)
+        names.append(dcsText(code, u'I'));
+}
+
+const int *ctcssTones() { return kCtcssTones; }
+const int *dcsCodes() { return kDcsCodes; }
+
+// ---- Squelch modes ------------------------------------------------------------------------------
+
+int SquelchModeIndex(const QString &text)
+{
+    for (int i = 0; i < kSquelchModeCount; ++i) {
+        if (text == QLatin1String(kSquelchModeNames[i]))
+            return i;
+    }
+    return 0;
+}
+
+QString SquelchModeName(int index)
+{
+    if (index < 0 || index >= kSquelchModeCount)
+        index = 0;
+    return QString::fromLatin1(kSquelchModeNames[index]);
+}
+
+// ---- The decoded record -------------------------------------------------------------------------
+
+ChannelRecord decodeChannelRecord(const uint8_t *rec)
+{
+    using namespace chan;
+    ChannelRecord r;
+    r.rxFreq = ReadBcdFrequency(rec + rxFreq.addr);
+    r.txFreq = ReadBcdFrequency(rec + txFreq.addr);
+    r.rxTone = readTone(rec, rxTone);
+    r.txTone = readTone(rec, txTone);
+    r.offset = readOffset(rec);
+    r.channelType = getBits(rec, channelType);
+    r.scanAdd = getBits(rec, scanAdd);
+    r.displayMode = getBits(rec, displayMode);
+    r.power = getBits(rec, power);
+    r.bandwidth = getBits(rec, bandwidth);
+    r.talkAround = getBits(rec, talkAround);
+    r.reverse = getBits(rec, reverse);
+    r.offsetDirection = getBits(rec, offsetDirection);
+    r.signalType = getBits(rec, signalType);
+    r.squelchMode = getBits(rec, squelchMode);
+    r.analogBusyLock = getBits(rec, analogBusyLock);
+    r.digitalBusyLock = getBits(rec, digitalBusyLock);
+    r.contact = rec[contact.addr];
+    r.encryptKey = rec[encryptKey.addr];
+    r.rxGroupList = rec[rxGroupList.addr];
+    r.step = rec[step.addr];
+    r.vfoScanRange = rec[vfoScanRange.addr];
+    r.pttId = rec[pttId.addr];
+    r.signalSystem = rec[signalSystem.addr];
+    r.rxColorCode = rec[rxColorCode.addr];
+    r.txColorCode = rec[txColorCode.addr];
+    return r;
+}
+
+bool encodeChannelRecord(uint8_t *rec, const ChannelRecord &r)
+{
+    using namespace chan;
+    bool ok = WriteBcdFrequency(rec + rxFreq.addr, r.rxFreq);
+    ok = WriteBcdFrequency(rec + txFreq.addr, r.txFreq) && ok;
+    ok = WriteBcdFrequency(rec + offset.addr, r.offset) && ok;
+    writeTone(rec, rxTone, r.rxTone);
+    writeTone(rec, txTone, r.txTone);
+    setBits(rec, channelType, r.channelType);
+    setBits(rec, scanAdd, r.scanAdd);
+    setBits(rec, displayMode, r.displayMode);
+    setBits(rec, power, r.power);
+    setBits(rec, bandwidth, r.bandwidth);
+    setBits(rec, talkAround, r.talkAround);
+    setBits(rec, reverse, r.reverse);
+    setBits(rec, offsetDirection, r.offsetDirection);
+    setBits(rec, signalType, r.signalType);
+    setBits(rec, squelchMode, r.squelchMode);
+    setBits(rec, analogBusyLock, r.analogBusyLock);
+    setBits(rec, digitalBusyLock, r.digitalBusyLock);
+    rec[contact.addr] = uint8_t(r.contact);
+    rec[encryptKey.addr] = uint8_t(r.encryptKey);
+    rec[rxGroupList.addr] = uint8_t(r.rxGroupList);
+    rec[step.addr] = uint8_t(r.step);
+    rec[vfoScanRange.addr] = uint8_t(r.vfoScanRange);
+    rec[pttId.addr] = uint8_t(r.pttId);
+    rec[signalSystem.addr] = uint8_t(r.signalSystem);
+    rec[rxColorCode.addr] = uint8_t(r.rxColorCode);
+    rec[txColorCode.addr] = uint8_t(r.txColorCode);
+    return ok;
+}
+
+ChannelRecord readChannel(const ImageBytes &image, int n) { return decodeChannelRecord(channelRecord(image, n)); }
+bool writeChannel(ImageBytes &image, int n, const ChannelRecord &r) { return encodeChannelRecord(channelRecord(image, n), r); }
+ChannelRecord readVfo(const ImageBytes &image, int vfo) { return decodeChannelRecord(vfoRecord(image, vfo)); }
+bool writeVfo(ImageBytes &image, int vfo, const ChannelRecord &r) { return encodeChannelRecord(vfoRecord(image, vfo), r); }
+
+// ---- Alias ----------------------------------------------------------------------------------------
+
+QString readChannelAlias(const ImageBytes &image, int n) { return DecodeNameField(image, chan::aliasField(n)); }
+
+void writeChannelAlias(ImageBytes &image, int n, const QString &alias)
+{
+    EncodeNameField(image, chan::aliasField(n), alias);
+}
+
+// ---- Empty channels ---------------------------------------------------------------------------
+
+void SetChannelDefaults(ImageBytes &image, int n)
+{
+    using namespace chan;
+    uint8_t *rec = channelRecord(image, n);
+    std::memset(rec, 0xFF, kRecordSize);
+    rec[flags16.addr] = 0x51;  // Digital, scan add, channel number, power 1
+    rec[flags17.addr] = 0;
+    rec[flags18.addr] = 0;
+    rec[flags19.addr] = 0;
+    rec[signalSystem.addr] = 0;
+    rec[step.addr] = 3;        // 12.5 kHz
+    rec[vfoScanRange.addr] = 0;
+    rec[contact.addr] = 1;
+    rec[encryptKey.addr] = 0;
+    rec[rxGroupList.addr] = 1;
+    rec[rxColorCode.addr] = kColorCodeAuto;
+    rec[txColorCode.addr] = kColorCodeAuto;
+    EncodeBcdFrequency(rec + offset.addr, kDefaultOffset);
+    fillField(image, aliasField(n), 0xFF);
+}
+
+void SetChannelDefaults(int n) { SetChannelDefaults(RadioImage, n); }
+
+bool bringChannelToLife(ImageBytes &image, int n)
+{
+    if (isChannelInUse(image, n, EmptyMarker::FFOrZero))
+        return false;
+    SetChannelDefaults(image, n);
+    return true;
+}
+
+// ---- Factory values ---------------------------------------------------------------------------
+
+namespace {
+
+struct FactoryChannel
+{
+    uint32_t freq;       // receive = transmit
+    int type;
+    ToneCode tone;       // receive and transmit
+    int bandwidth;
+    int power;
+    const char *alias;
+};
+
+// A few simplex channels across the 400-470 MHz band, one of each channel type and tone kind.
+constexpr FactoryChannel kFactoryChannels[] = {
+    {40002500, chan::kTypeAnalog, kNoTone, 0, chan::kPowerHigh, "CH 1"},
+    {41002500, chan::kTypeAnalog, {0x70, 0x06}, 0, chan::kPowerHigh, "CH 2"},    // 67.0
+    {42002500, chan::kTypeAnalog, {0x23, 0x80}, 0, chan::kPowerHigh, "CH 3"},    // D023N
+    {43002500, chan::kTypeDigital, kNoTone, 2, chan::kPowerHigh, "CH 4"},
+    {44002500, chan::kTypeDigital, kNoTone, 2, chan::kPowerHigh, "CH 5"},
+    {45002500, chan::kTypeAutoDigit, kNoTone, 2, chan::kPowerHigh, "CH 6"},
+    {46002500, chan::kTypeAutoAna, {0x85, 0x08}, 2, chan::kPowerHigh, "CH 7"},   // 88.5
+    {46997500, chan::kTypeAnalog, kNoTone, 2, 0, "CH 8"},
+};
+
+} // namespace
+
+void writeChannelFactoryValues(ImageBytes &image)
+{
+    for (int n = 1; n <= chan::kChannelCount; ++n)
+        SetChannelDefaults(image, n);
+    int n = 1;
+    for (const FactoryChannel &f : kFactoryChannels) {
+        ChannelRecord r = readChannel(image, n);
+        r.rxFreq = f.freq;
+        r.txFreq = f.freq;
+        r.offset = 0;
+        r.rxTone = f.tone;
+        r.txTone = f.tone;
+        r.channelType = f.type;
+        r.bandwidth = f.bandwidth;
+        r.power = f.power;
+        r.pttId = 0;
+        writeChannel(image, n, r);
+        writeChannelAlias(image, n, QString::fromLatin1(f.alias));
+        ++n;
+    }
+}

@@ -1,0 +1,308 @@
+#include "channels/channel_record.h"
+#include "channels/channel_rows.h"
+#include "image/band_table.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Record = std::array<uint8_t, 32>;
+
+Record recordOf(const ImageBytes &image, int n)
+{
+    Record r;
+    std::copy_n(channelRecord(image, n), r.size(), r.begin());
+    return r;
+}
+
+void putRecord(ImageBytes &image, int n, const Record &r) { std::copy(r.begin(), r.end(), channelRecord(image, n)); }
+
+ImageBytes blankImage()
+{
+    ImageBytes image;
+    image.fill(0xFF);
+    for (int n = 1; n <= 256; ++n)
+        SetChannelDefaults(image, n);
+    return image;
+}
+
+// Bands 0 and 2 configured over their full fixed range, band 1 not.
+void bandsZeroAndTwo()
+{
+    resetBandTable();
+    g_nBandLow[1] = g_nBandHigh[1] = 0;
+}
+
+void noBands()
+{
+    for (int b = 0; b < 3; ++b)
+        g_nBandLow[b] = g_nBandHigh[b] = 0;
+}
+
+ChannelRow row(std::initializer_list<const char *> cells)
+{
+    ChannelRow r;
+    int c = 1;
+    for (const char *cell : cells)
+        r[c++] = QString::fromUtf8(cell);
+    return r;
+}
+
+// Analog, Rx 145.000 / Tx 145.600 (+0.6 MHz), CTCSS 88.5 / 67.0, High, Wide, scan, squelch Tone,
+// busy lock CTC/DCS: every field agrees with the others, so a store keeps it as it is.
+const Record kAnalog = {0x00, 0x00, 0x50, 0x14, 0x00, 0x00, 0x56, 0x14, 0x85, 0x08, 0x70, 0x06, 0x00, 0x00, 0x06, 0x00,
+                        0xD0, 0x40, 0x10, 0x02, 0x03, 0x00, 0x02, 0x11, 0x04, 0x01, 0x02, 0x22, 0x01, 0x33, 0x05, 0x06};
+
+} // namespace
+
+TEST(ChannelRows, RowTexts)
+{
+    struct Case { const char *name; std::function<void(Record &)> change; ChannelRow expected; };
+    const Case cases[] = {
+        {"analog", [](Record &) {},
+         row({"145.00000", "145.60000", "Analog", "88.5", "67.0", "High", "Wide", "Add", "A1"})},
+        {"type 3 is Auto(Ana), power 1 reads Low, DCS both polarities",
+         [](Record &r) { r[16] = 0x43; r[17] = 0x03; r[8] = 0x23; r[9] = 0x80; r[10] = 0x54; r[11] = 0xC7; },
+         row({"145.00000", "145.60000", "Auto(Ana)", "D023N", "D754I", "Low", "S-narrow", "Delete", "A1"})},
+        {"power 2 reads Low, type 1 is Digit, tone high byte 00 is None",
+         [](Record &r) { r[16] = 0x81; r[17] = 0x02; r[9] = 0x00; },
+         row({"145.00000", "145.60000", "Digit", "None", "67.0", "Low", "Narrow", "Delete", "A1"})},
+        {"absent transmit frequency shows empty", [](Record &r) { std::fill_n(&r[4], 4, 0xFF); },
+         row({"145.00000", "", "Analog", "88.5", "67.0", "High", "Wide", "Add", "A1"})},
+        {"receive byte 3 of 00 is an empty channel", [](Record &r) { r[3] = 0x00; }, ChannelRow{}},
+        {"receive byte 3 of FF is an empty channel", [](Record &r) { r[3] = 0xFF; }, ChannelRow{}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageBytes image = blankImage();
+        Record r = kAnalog;
+        c.change(r);
+        putRecord(image, 9, r);
+        writeChannelAlias(image, 9, QStringLiteral("A1"));
+        ChannelRow expected = c.expected;
+        EXPECT_EQ(readChannelRow(image, 9), expected);
+    }
+}
+
+TEST(ChannelRows, AliasReadsUpToFirstZeroOrSixteenCharacters)
+{
+    ImageBytes image = blankImage();
+    putRecord(image, 3, kAnalog);
+    const char bytes[16] = {'A', 'B', 'C', 'D', 0x00, 'X', 'Y', 'Z', 'Z', 'Z', 'Z', 'Z', 'Z', 'Z', 'Z', 'Z'};
+    std::copy_n(bytes, 16, image.begin() + AliasOffset(3));
+    EXPECT_EQ(readChannelRow(image, 3)[chcol::Alias], QStringLiteral("ABCD"));
+
+    writeChannelAlias(image, 3, QStringLiteral("ABCDEFGHIJKLMNOP"));
+    const ImageBytes before = image;
+    EXPECT_EQ(readChannelRow(image, 3)[chcol::Alias], QStringLiteral("ABCDEFGHIJKLMNOP"));
+    writeChannelRow(image, 3, readChannelRow(image, 3));
+    EXPECT_EQ(image, before);
+}
+
+// What a store corrects in a record whose fields disagree; every other byte stays as loaded.
+TEST(ChannelRows, StoreCorrections)
+{
+    struct Case { const char *name; std::function<void(Record &)> loaded; std::function<void(Record &)> stored; };
+    const Case cases[] = {
+        {"power 1 stores as Low (0)", [](Record &r) { r[16] = 0x50; }, [](Record &r) { r[16] = 0x10; }},
+        {"power 2 stores as Low (0)", [](Record &r) { r[16] = 0x90; }, [](Record &r) { r[16] = 0x10; }},
+        {"a tone with high byte 00 stores as FF FF", [](Record &r) { r[8] = 0x12; r[9] = 0x00; },
+         [](Record &r) { r[8] = 0xFF; r[9] = 0xFF; r[19] = 0x00; }},
+        {"squelch Tone without tones becomes Carrier",
+         [](Record &r) { r[8] = r[9] = r[10] = r[11] = 0xFF; r[19] = 0x00; },
+         [](Record &r) { r[18] = 0x00; }},
+        {"squelch Tone with a transmit tone only stays", [](Record &r) { r[8] = r[9] = 0xFF; r[19] = 0x00; },
+         [](Record &) {}},
+        {"squelch Signal without signal becomes Carrier", [](Record &r) { r[18] = 0x20; },
+         [](Record &r) { r[18] = 0x00; }},
+        {"squelch Signal with a signal stays", [](Record &r) { r[18] = 0x21; }, [](Record &) {}},
+        {"squelch Signal and Tone without signal becomes Carrier", [](Record &r) { r[18] = 0x3C; },
+         [](Record &r) { r[18] = 0x0C; }},
+        {"squelch Signal and Tone without tones becomes Carrier",
+         [](Record &r) { r[18] = 0x33; r[8] = r[9] = r[10] = r[11] = 0xFF; r[19] = 0x00; },
+         [](Record &r) { r[18] = 0x03; }},
+        {"squelch Signal or Tone stays", [](Record &r) { r[18] = 0x40; r[8] = r[9] = r[10] = r[11] = 0xFF; r[19] = 0; },
+         [](Record &) {}},
+        {"busy lock CTC/DCS without receive tone becomes Off", [](Record &r) { r[8] = r[9] = 0xFF; r[19] = 0xF2; },
+         [](Record &r) { r[19] = 0xF0; }},
+        {"shift and offset follow the frequencies (Tx below)",
+         [](Record &r) { r[0] = 0x00; r[1] = 0x00; r[2] = 0x60; r[3] = 0x14; r[4] = 0x00; r[5] = 0x00; r[6] = 0x00; r[7] = 0x14; },
+         [](Record &r) { r[17] = 0x80; r[12] = 0x00; r[13] = 0x00; r[14] = 0x60; r[15] = 0x00; }},
+        {"equal frequencies: shift off, offset 0",
+         [](Record &r) { r[6] = 0x50; },
+         [](Record &r) { r[17] = 0x00; r[14] = 0x00; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageBytes image = blankImage();
+        Record loaded = kAnalog;
+        c.loaded(loaded);
+        putRecord(image, 20, loaded);
+        writeChannelRow(image, 20, readChannelRow(image, 20));
+        Record expected = loaded;
+        c.stored(expected);
+        EXPECT_EQ(recordOf(image, 20), expected);
+    }
+}
+
+TEST(ChannelRows, EmptyRowsStoreTheEmptyChannel)
+{
+    ImageBytes image = blankImage();
+    Record junk = kAnalog;
+    junk[3] = 0x00;
+    putRecord(image, 7, junk);
+    writeChannelAlias(image, 7, QStringLiteral("OLD"));
+    writeChannelRow(image, 7, readChannelRow(image, 7));
+    EXPECT_EQ(image, blankImage());
+}
+
+TEST(ChannelRows, AbsentTransmitFrequencyIsNeverStoredAsANumber)
+{
+    ImageBytes image = blankImage();
+    Record r = kAnalog;
+    std::fill_n(&r[4], 4, 0xFF);
+    putRecord(image, 2, r);
+    const ChannelRow cells = readChannelRow(image, 2);
+    EXPECT_TRUE(cells[chcol::Tx].isEmpty());
+    writeChannelRow(image, 2, cells);
+    // Transmit stays FF FF FF FF; shift and offset cannot be derived and stay as they were.
+    EXPECT_EQ(recordOf(image, 2), r);
+
+    // A cell emptied over a stored transmit frequency marks it absent.
+    putRecord(image, 2, kAnalog);
+    ChannelRow edited = readChannelRow(image, 2);
+    edited[chcol::Tx].clear();
+    writeChannelRow(image, 2, edited);
+    Record expected = kAnalog;
+    std::fill_n(&expected[4], 4, 0xFF);
+    EXPECT_EQ(recordOf(image, 2), expected);
+}
+
+TEST(ChannelRows, NewChannelStartsFromDefaultsNotStaleBytes)
+{
+    bandsZeroAndTwo();
+    ImageBytes image = blankImage();
+    // An empty record full of stale settings (receive byte 3 is 0x00).
+    Record stale = kAnalog;
+    stale[3] = 0x00;
+    for (int i = 16; i < 32; ++i)
+        stale[i] = 0xEE;
+    putRecord(image, 5, stale);
+
+    ChannelRow cells = readChannelRow(image, 5);
+    ASSERT_EQ(commitFrequency(cells, 5, chcol::Rx, QStringLiteral("145.0")), RowChange::Created);
+    EXPECT_EQ(cells, row({"145.00000", "145.00000", "Digit", "None", "None", "High", "Wide", "Add", "CH 5"}));
+    writeChannelRow(image, 5, cells);
+
+    const Record expected = {0x00, 0x00, 0x50, 0x14, 0x00, 0x00, 0x50, 0x14, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00,
+                             0xD1, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0xFF, 0x03, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0xFF};
+    EXPECT_EQ(recordOf(image, 5), expected);
+    EXPECT_EQ(readChannelAlias(image, 5), QStringLiteral("CH 5"));
+}
+
+TEST(ChannelRows, TypedFrequencyOntoBandsAndRaster)
+{
+    struct Case { const char *typed; const char *shown; };
+    constexpr Case withBands[] = {
+        {"145.0", "145.00000"},   {"145.0123", "145.01000"}, {"145.0025", "145.00250"}, {"145.00625", "145.00625"},
+        {"145.007", "145.00625"}, {"200", "136.00000"},     {"0", ""},                  {"", ""},
+        {"abc", ""},              {"435.0125", "435.01250"}, {"380", "136.00000"},      {"12345678901", "136.00000"},
+        {"174", "174.00000"},
+    };
+    bandsZeroAndTwo();
+    for (const auto &c : withBands) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(normaliseTypedFrequency(QString::fromLatin1(c.typed)), std::optional<QString>(QString::fromLatin1(c.shown)));
+    }
+
+    // With no band configured there is no lower limit to fall back on: the rounded entry stays,
+    // and an entry too large for the record is refused.
+    noBands();
+    EXPECT_EQ(normaliseTypedFrequency(QStringLiteral("500.0123")), std::optional<QString>(QStringLiteral("500.01000")));
+    EXPECT_EQ(normaliseTypedFrequency(QStringLiteral("1234.5")), std::nullopt);
+    resetBandTable();
+}
+
+TEST(ChannelRows, FrequencyCommits)
+{
+    const ChannelRow vhf = row({"145.00000", "145.00000", "Analog", "None", "None", "High", "Wide", "Add", "X"});
+    const ChannelRow vhfUhf = row({"145.00000", "435.00000", "Analog", "None", "None", "High", "Wide", "Add", "X"});
+    struct Case {
+        const char *name;
+        ChannelRow before;
+        int r, col;
+        const char *typed;
+        RowChange change;
+        const char *rx, *tx;
+    };
+    const Case cases[] = {
+        {"Rx into another band: Tx follows", vhf, 9, chcol::Rx, "435", RowChange::Edited, "435.00000", "435.00000"},
+        {"Rx within the band: Tx stays", vhf, 9, chcol::Rx, "146", RowChange::Edited, "146.00000", "145.00000"},
+        {"Tx within the band: Rx stays", vhf, 9, chcol::Tx, "146", RowChange::Edited, "145.00000", "146.00000"},
+        {"Tx into another band: Rx follows", vhf, 9, chcol::Tx, "435", RowChange::Edited, "435.00000", "435.00000"},
+        {"Tx into band 2 with old Tx there: Rx follows", vhfUhf, 9, chcol::Tx, "436", RowChange::Edited, "436.00000",
+         "436.00000"},
+        {"Tx cleared: refused", vhf, 9, chcol::Tx, "", RowChange::None, "145.00000", "145.00000"},
+        {"Rx of channel 1 cleared: refused", vhf, 1, chcol::Rx, "0", RowChange::None, "145.00000", "145.00000"},
+        {"Rx of channel 7 cleared: deleted", vhf, 7, chcol::Rx, "", RowChange::Deleted, "", ""},
+        {"Tx into an empty row: stays empty", ChannelRow{}, 7, chcol::Tx, "145", RowChange::None, "", ""},
+        {"Rx into an empty row: created", ChannelRow{}, 7, chcol::Rx, "145", RowChange::Created, "145.00000",
+         "145.00000"},
+    };
+    bandsZeroAndTwo();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ChannelRow cells = c.before;
+        EXPECT_EQ(commitFrequency(cells, c.r, c.col, QString::fromLatin1(c.typed)), c.change);
+        EXPECT_EQ(cells[chcol::Rx], QString::fromLatin1(c.rx));
+        EXPECT_EQ(cells[chcol::Tx], QString::fromLatin1(c.tx));
+        if (c.change == RowChange::Deleted) {
+            EXPECT_EQ(cells, ChannelRow{});
+        }
+    }
+    // An absent Tx lies in no band, so a new Rx always brings it back.
+    ChannelRow noTx = vhf;
+    noTx[chcol::Tx].clear();
+    commitFrequency(noTx, 9, chcol::Rx, QStringLiteral("146"));
+    EXPECT_EQ(noTx[chcol::Tx], QStringLiteral("146.00000"));
+    resetBandTable();
+}
+
+TEST(ChannelRows, WhichEditorOpens)
+{
+    const ChannelRow digit = row({"145.00000", "145.00000", "digit", "None", "None", "High", "Wide", "Add", "X"});
+    const ChannelRow autoAna = row({"145.00000", "145.00000", "Auto(Ana)", "None", "None", "High", "Wide", "Add", "X"});
+    struct Case { const char *name; ChannelRow cells; int col; int opens; };
+    const Case cases[] = {
+        {"empty row: only Rx", ChannelRow{}, chcol::Alias, chcol::Rx},
+        {"number column: nothing", autoAna, chcol::Num, -1},
+        {"Digit row (any case): no Rx tone", digit, chcol::RxTone, -1},
+        {"Digit row: no Tx tone", digit, chcol::TxTone, -1},
+        {"Digit row: no bandwidth", digit, chcol::Bandwidth, -1},
+        {"Digit row: power", digit, chcol::Power, chcol::Power},
+        {"Auto(Ana) row: tone", autoAna, chcol::RxTone, chcol::RxTone},
+        {"Auto(Ana) row: bandwidth", autoAna, chcol::Bandwidth, chcol::Bandwidth},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(editableColumn(c.cells, c.col), c.opens);
+    }
+}
+
+TEST(ChannelRows, TonesAndListsCommitOnlyIntoChannels)
+{
+    const ChannelRow filled = row({"145.00000", "145.00000", "Analog", "None", "None", "High", "Wide", "Add", "X"});
+    EXPECT_EQ(committedToneText(filled, QStringLiteral("d23")), QStringLiteral("D023N"));
+    EXPECT_EQ(committedToneText(filled, QStringLiteral("88.5")), QStringLiteral("88.5"));
+    EXPECT_EQ(committedToneText(ChannelRow{}, QStringLiteral("88.5")), QString());
+    EXPECT_EQ(committedCellText(filled, QStringLiteral("Low")), QStringLiteral("Low"));
+    EXPECT_EQ(committedCellText(ChannelRow{}, QStringLiteral("Low")), QString());
+    // Lists select by the whole text, never by a prefix.
+    EXPECT_EQ(exactListIndex({QStringLiteral("Name 10"), QStringLiteral("Name 1")}, QStringLiteral("Name 1")), 1);
+    EXPECT_EQ(exactListIndex({QStringLiteral("50"), QStringLiteral("5")}, QStringLiteral("5")), 1);
+    EXPECT_EQ(exactListIndex({QStringLiteral("D023N")}, QStringLiteral("D02")), -1);
+}

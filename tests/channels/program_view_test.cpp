@@ -1,0 +1,465 @@
+#include "channels/program_view.h"
+
+#include "app/app_globals.h"
+#include "channels/channel_record.h"
+#include "image/band_table.h"
+#include "image/derived_data.h"
+#include "image/image_blocks.h"
+#include "image/param_file.h"
+#include "shell/flex_grid.h"
+#include "shell/message_box.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Record = std::array<uint8_t, 32>;
+
+// Every kind of channel, each with fields that agree (squelch, busy lock, shift and offset), and
+// with the bits no page writes set, so a load and a store must give every byte back.
+const Record kAnalog = {0x00, 0x00, 0x50, 0x14, 0x00, 0x00, 0x56, 0x14, 0x85, 0x08, 0x70, 0x06, 0x00, 0x00, 0x06, 0x00,
+                        0xD0, 0x40, 0x10, 0x02, 0x03, 0x00, 0x02, 0x11, 0x04, 0x01, 0x02, 0x22, 0x01, 0x33, 0x05, 0x06};
+const Record kDigit = {0x00, 0x00, 0x50, 0x43, 0x00, 0x00, 0x00, 0x43, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x50, 0x00,
+                       0x2D, 0x8D, 0xA1, 0xF8, 0x05, 0x03, 0x02, 0xFF, 0x03, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0x07, 0x08};
+const Record kAutoDigit = {0x00, 0x20, 0x65, 0x14, 0x00, 0x20, 0x65, 0x14, 0x23, 0x80, 0x54, 0xC7, 0x00, 0x00, 0x00, 0x00,
+                           0xD2, 0x02, 0x32, 0x01, 0x01, 0x00, 0x01, 0xFF, 0x03, 0x00, 0x04, 0xFF, 0x02, 0xFF, 0xFF, 0xFF};
+const Record kAutoAna = {0x00, 0x00, 0x60, 0x14, 0x25, 0x06, 0x60, 0x14, 0x41, 0x25, 0xFF, 0xFF, 0x25, 0x06, 0x00, 0x00,
+                         0x03, 0x43, 0x40, 0x02, 0x00, 0x00, 0x00, 0xFF, 0x03, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0xFF, 0xFF};
+const Record kNoTx = {0x00, 0x00, 0x00, 0x15, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x12, 0x34, 0x56, 0x00,
+                      0x10, 0x40, 0x00, 0x00, 0x01, 0x00, 0x01, 0xFF, 0x03, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0xFF};
+
+void putRecord(ImageBytes &image, int n, const Record &r) { std::copy(r.begin(), r.end(), channelRecord(image, n)); }
+
+Record recordOf(const ImageBytes &image, int n)
+{
+    Record r;
+    std::copy_n(channelRecord(image, n), r.size(), r.begin());
+    return r;
+}
+
+ImageBytes defaultImage()
+{
+    ParamBytes param;
+    ImageBytes image;
+    EXPECT_TRUE(loadDefaultFile(QStringLiteral(TEST_BIN_DIR "/Default.dat"), param, image, nullptr));
+    return image;
+}
+
+// Default.dat with bands 0 and 2 configured and channels of every kind; the rest empty.
+ImageBytes craftedImage()
+{
+    ImageBytes image = defaultImage();
+    EncodeBcdFrequency(image, bandlimits::rxLow(2), 40000000);
+    EncodeBcdFrequency(image, bandlimits::rxHigh(2), 47000000);
+    for (int n = 1; n <= 256; ++n)
+        SetChannelDefaults(image, n);
+    const std::pair<int, const Record *> channels[] = {{1, &kAnalog}, {2, &kDigit},  {3, &kAutoDigit},
+                                                       {4, &kAutoAna}, {6, &kNoTx}, {256, &kAnalog}};
+    for (const auto &[n, rec] : channels) {
+        putRecord(image, n, *rec);
+        writeChannelAlias(image, n, QStringLiteral("CHAN %1").arg(n));
+    }
+    writeChannelAlias(image, 4, QStringLiteral("SIXTEEN CHARS 16"));
+    return image;
+}
+
+// The addresses where two images differ, for readable failures.
+std::string diff(const ImageBytes &a, const ImageBytes &b)
+{
+    std::string out;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, " %04zX:%02X/%02X", i, a[i], b[i]);
+            out += buf;
+        }
+    return out;
+}
+
+class ProgramViewTest : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        resetBandTable();
+        RadioImage = craftedImage();
+        view = std::make_unique<CProgramView>();
+        view->resize(900, 600);
+        view->show();
+        view->OnInitialUpdate();
+    }
+    void TearDown() override
+    {
+        view.reset();
+        setMessageResponder(nullptr);
+        resetBandTable();
+    }
+
+    CFlexGrid *grid() const { return view->grid(); }
+
+    // Opens the editor of (r, c), puts text into it and commits it as leaving the cell does.
+    void editCell(int r, int c, const QString &text)
+    {
+        grid()->setCurrentFlexCell(r, c);
+        view->PlaceCellEditor();
+        if (!view->freqEditor()->isHidden())
+            view->freqEditor()->setText(text);
+        else if (!view->aliasEditor()->isHidden())
+            view->aliasEditor()->setText(text);
+        else if (!view->toneEditor()->isHidden())
+            view->toneEditor()->setEditText(text);
+        else if (!view->listEditor()->isHidden())
+            view->listEditor()->setCurrentIndex(view->listEditor()->findText(text));
+        else
+            ADD_FAILURE() << "no editor opened on " << r << "," << c;
+        view->EndCellEdit();
+    }
+
+    std::unique_ptr<CProgramView> view;
+};
+
+} // namespace
+
+TEST_F(ProgramViewTest, LoadThenStoreKeepsDefaultDat)
+{
+    RadioImage = defaultImage();
+    view->LoadFromImage();
+    const ImageBytes loaded = RadioImage;
+    view->SaveToImage();
+    // The only change a store makes to Default.dat: the derived data it recomputes.
+    ImageBytes expected = loaded;
+    ComputeDerivedImageData(expected);
+    EXPECT_EQ(RadioImage, expected) << diff(RadioImage, expected);
+}
+
+TEST_F(ProgramViewTest, LoadThenStoreKeepsEveryKindOfChannel)
+{
+    RadioImage = craftedImage();
+    view->LoadFromImage();
+    const ImageBytes loaded = RadioImage;
+    view->SaveToImage();
+    ImageBytes expected = loaded;
+    ComputeDerivedImageData(expected);
+    EXPECT_EQ(RadioImage, expected) << diff(RadioImage, expected);
+
+    struct Shown { int row; const char *rx, *tx, *type, *rxTone, *txTone, *power, *bandwidth, *scan; bool shaded; };
+    constexpr Shown shown[] = {
+        {1, "145.00000", "145.60000", "Analog", "88.5", "67.0", "High", "Wide", "Add", false},
+        {2, "435.00000", "430.00000", "Digit", "None", "None", "Low", "Middle", "Delete", true},
+        {3, "146.52000", "146.52000", "Auto(Digit)", "D023N", "D754I", "High", "Narrow", "Add", false},
+        {4, "146.00000", "146.00625", "Auto(Ana)", "254.1", "None", "Low", "S-narrow", "Delete", false},
+        {5, "", "", "", "", "", "", "", "", false},
+        {6, "150.00000", "", "Analog", "None", "None", "Low", "Wide", "Add", false},
+    };
+    for (const auto &s : shown) {
+        SCOPED_TRACE(s.row);
+        const char *texts[] = {s.rx, s.tx, s.type, s.rxTone, s.txTone, s.power, s.bandwidth, s.scan};
+        for (int c = chcol::Rx; c <= chcol::Scan; ++c)
+            EXPECT_EQ(grid()->GetTextMatrix(s.row, c), QString::fromLatin1(texts[c - 1])) << "column " << c;
+        grid()->setCurrentFlexCell(s.row, chcol::Bandwidth);
+        EXPECT_EQ(grid()->GetCellBackColor(), s.shaded ? CProgramView::kDigitShade : 0u);
+    }
+    EXPECT_EQ(grid()->GetTextMatrix(4, chcol::Alias), QStringLiteral("SIXTEEN CHARS 16"));
+    EXPECT_EQ(grid()->GetTextMatrix(256, 0), QStringLiteral("256"));
+}
+
+TEST_F(ProgramViewTest, EditingACellChangesExactlyItsBytes)
+{
+    struct Case {
+        const char *name;
+        std::function<void(ImageBytes &)> prepare;  // before the page loads
+        std::function<void(ProgramViewTest &)> edit;
+        std::function<void(ImageBytes &)> expect;   // the bytes the edit must change
+    };
+    const auto nothing = [](ImageBytes &) {};
+    const Case cases[] = {
+        {"Rx typed into an empty row whose record holds stale bytes",
+         [](ImageBytes &image) {
+             Record stale = kAnalog;
+             stale[3] = 0x00;
+             std::fill(stale.begin() + 16, stale.end(), 0xEE);
+             putRecord(image, 5, stale);
+             writeChannelAlias(image, 5, QStringLiteral("OLD"));
+         },
+         [](ProgramViewTest &t) {
+             t.editCell(5, chcol::Rx, QStringLiteral("145.0"));
+             const char *row[] = {"145.00000", "145.00000", "Digit", "None", "None", "High", "Wide", "Add", "CH 5"};
+             for (int c = chcol::Rx; c <= chcol::Alias; ++c)
+                 EXPECT_EQ(t.grid()->GetTextMatrix(5, c), QString::fromLatin1(row[c - 1]));
+             t.grid()->setCurrentFlexCell(5, chcol::RxTone);
+             EXPECT_EQ(t.grid()->GetCellBackColor(), CProgramView::kDigitShade);
+         },
+         [](ImageBytes &image) {
+             putRecord(image, 5, {0x00, 0x00, 0x50, 0x14, 0x00, 0x00, 0x50, 0x14, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00,
+                                  0xD1, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0xFF, 0x03, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0xFF});
+             writeChannelAlias(image, 5, QStringLiteral("CH 5"));
+         }},
+        {"Power to Low", nothing, [](ProgramViewTest &t) { t.editCell(1, chcol::Power, QStringLiteral("Low")); },
+         [](ImageBytes &image) { channelRecord(image, 1)[16] = 0x10; }},
+        {"Rx tone typed as d23", nothing,
+         [](ProgramViewTest &t) {
+             t.editCell(1, chcol::RxTone, QStringLiteral("d23"));
+             EXPECT_EQ(t.grid()->GetTextMatrix(1, chcol::RxTone), QStringLiteral("D023N"));
+         },
+         [](ImageBytes &image) {
+             channelRecord(image, 1)[8] = 0x23;
+             channelRecord(image, 1)[9] = 0x80;
+         }},
+        {"Alias", nothing, [](ProgramViewTest &t) { t.editCell(1, chcol::Alias, QStringLiteral("Hello")); },
+         [](ImageBytes &image) { writeChannelAlias(image, 1, QStringLiteral("Hello")); }},
+        {"Type to Digit", nothing, [](ProgramViewTest &t) { t.editCell(1, chcol::Type, QStringLiteral("Digit")); },
+         [](ImageBytes &image) { channelRecord(image, 1)[16] = 0xD1; }},
+        {"Bandwidth to Narrow", nothing,
+         [](ProgramViewTest &t) { t.editCell(1, chcol::Bandwidth, QStringLiteral("Narrow")); },
+         [](ImageBytes &image) { channelRecord(image, 1)[17] = 0x42; }},
+        {"Scan to Delete", nothing, [](ProgramViewTest &t) { t.editCell(3, chcol::Scan, QStringLiteral("Delete")); },
+         [](ImageBytes &image) { channelRecord(image, 3)[16] = 0xC2; }},
+        {"Rx moved into band 2: Tx follows, shift and offset become 0", nothing,
+         [](ProgramViewTest &t) { t.editCell(1, chcol::Rx, QStringLiteral("435")); },
+         [](ImageBytes &image) {
+             uint8_t *rec = channelRecord(image, 1);
+             const uint8_t freq[] = {0x00, 0x00, 0x50, 0x43, 0x00, 0x00, 0x50, 0x43};
+             std::copy(std::begin(freq), std::end(freq), rec);
+             rec[14] = 0x00;
+             rec[17] = 0x00;
+         }},
+        {"Rx cleared: the channel is emptied at once", nothing,
+         [](ProgramViewTest &t) {
+             t.editCell(2, chcol::Rx, QString());
+             ImageBytes empty = RadioImage;
+             SetChannelDefaults(empty, 2);
+             EXPECT_EQ(RadioImage, empty) << "before any store";
+             t.grid()->setCurrentFlexCell(2, chcol::TxTone);
+             EXPECT_EQ(t.grid()->GetCellBackColor(), 0u);
+         },
+         [](ImageBytes &image) { SetChannelDefaults(image, 2); }},
+        {"Tx cleared: refused", nothing, [](ProgramViewTest &t) { t.editCell(1, chcol::Tx, QString()); }, nothing},
+        {"Rx of channel 1 cleared: refused", nothing, [](ProgramViewTest &t) { t.editCell(1, chcol::Rx, QString()); },
+         nothing},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageBytes image = craftedImage();
+        c.prepare(image);
+        RadioImage = image;
+        view->LoadFromImage();
+        c.edit(*this);
+        EXPECT_TRUE(view->freqEditor()->isHidden() && view->toneEditor()->isHidden() && view->listEditor()->isHidden()
+                    && view->aliasEditor()->isHidden());
+        view->SaveToImage();
+        ImageBytes expected = image;
+        c.expect(expected);
+        ComputeDerivedImageData(expected);
+        EXPECT_EQ(RadioImage, expected) << diff(RadioImage, expected);
+    }
+}
+
+TEST_F(ProgramViewTest, EditorsOpenOnlyWhereTheRowAllows)
+{
+    // A Digit row has no tones and no bandwidth; an empty row takes only a receive frequency.
+    grid()->setCurrentFlexCell(2, chcol::RxTone);
+    view->PlaceCellEditor();
+    grid()->setCurrentFlexCell(2, chcol::Bandwidth);
+    view->PlaceCellEditor();
+    EXPECT_TRUE(view->toneEditor()->isHidden());
+    EXPECT_TRUE(view->listEditor()->isHidden());
+
+    grid()->setCurrentFlexCell(10, chcol::Alias);
+    view->PlaceCellEditor();
+    EXPECT_FALSE(view->freqEditor()->isHidden());
+    EXPECT_EQ(grid()->GetCol(), chcol::Rx);
+    EXPECT_TRUE(grid()->currentCellRectIn(view.get()).intersects(view->freqEditor()->geometry()));
+    view->EndCellEdit();
+
+    // Auto(Ana) is analog-first: its tones open.
+    grid()->setCurrentFlexCell(4, chcol::TxTone);
+    view->PlaceCellEditor();
+    EXPECT_FALSE(view->toneEditor()->isHidden());
+    view->EndCellEdit();
+}
+
+TEST_F(ProgramViewTest, ListsSelectTheCellTextByExactMatch)
+{
+    QStringList tones;
+    BuildToneTable(tones);
+    grid()->setCurrentFlexCell(1, chcol::TxTone);
+    view->PlaceCellEditor();
+    EXPECT_EQ(view->toneEditor()->currentIndex(), tones.indexOf(QStringLiteral("67.0")));
+    view->EndCellEdit();
+
+    // A text that only begins an entry selects nothing and stays as typed.
+    grid()->SetTextMatrix(1, chcol::RxTone, QStringLiteral("D02"));
+    grid()->setCurrentFlexCell(1, chcol::RxTone);
+    view->PlaceCellEditor();
+    EXPECT_EQ(view->toneEditor()->currentIndex(), -1);
+    EXPECT_EQ(view->toneEditor()->currentText(), QStringLiteral("D02"));
+    view->EndCellEdit();
+
+    grid()->setCurrentFlexCell(4, chcol::Type);
+    view->PlaceCellEditor();
+    EXPECT_EQ(view->listEditor()->currentText(), QStringLiteral("Auto(Ana)"));
+    view->EndCellEdit();
+    EXPECT_EQ(grid()->GetTextMatrix(4, chcol::Type), QStringLiteral("Auto(Ana)"));
+}
+
+namespace {
+
+class ProbeView : public CProgramView
+{
+public:
+    int channel = 0;
+    QString lastRx;
+    Record stored{};
+
+protected:
+    void RunChannelEditDlg(int n, const QString &rx) override
+    {
+        channel = n;
+        lastRx = rx;
+        stored = recordOf(RadioImage, n);
+        writeChannelAlias(RadioImage, n, QStringLiteral("EDITED"));
+    }
+};
+
+} // namespace
+
+TEST_F(ProgramViewTest, CurrentChannelStaysAcrossReloadAndEditDialog)
+{
+    grid()->setCurrentFlexCell(200, chcol::TxTone);
+    view->LoadFromImage();
+    EXPECT_EQ(grid()->GetRow(), 200);
+    EXPECT_EQ(grid()->GetCol(), chcol::TxTone);
+    EXPECT_EQ(grid()->GetCellForeColor(), CProgramView::kCurrentText);
+
+    view.reset();
+    auto probe = std::make_unique<ProbeView>();
+    probe->show();
+    probe->OnInitialUpdate();
+    CFlexGrid *g = probe->grid();
+    g->setCurrentFlexCell(3, chcol::Power);
+    probe->PlaceCellEditor();
+    probe->listEditor()->setCurrentIndex(0);  // Low, not yet stored
+    probe->OnEdit();
+    EXPECT_EQ(probe->channel, 3);
+    EXPECT_EQ(probe->lastRx, QStringLiteral("146.52000"));
+    EXPECT_EQ(probe->stored[16] & 0xC0, 0) << "the dialog sees the page's edits";
+    EXPECT_EQ(g->GetTextMatrix(3, chcol::Alias), QStringLiteral("EDITED"));
+    EXPECT_EQ(g->GetRow(), 3);
+    EXPECT_EQ(g->GetCol(), chcol::Power);
+}
+
+TEST_F(ProgramViewTest, KeysMoveThroughTheGridAndCommit)
+{
+    const auto press = [](QWidget *w, int key, const QString &text = QString()) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &event);
+        QApplication::processEvents();
+    };
+    // Right at the end of a row goes to the start of the next; Left at the start comes back.
+    grid()->setCurrentFlexCell(3, chcol::Alias);
+    press(grid(), Qt::Key_Right);
+    EXPECT_EQ(grid()->GetRow(), 4);
+    EXPECT_EQ(grid()->GetCol(), chcol::Rx);
+    press(grid(), Qt::Key_Left);
+    EXPECT_EQ(grid()->GetRow(), 3);
+    EXPECT_EQ(grid()->GetCol(), chcol::Alias);
+
+    // Enter opens the editor; only digits and the point can be typed; Enter commits and moves on.
+    grid()->setCurrentFlexCell(1, chcol::Rx);
+    press(grid(), Qt::Key_Return);
+    ASSERT_FALSE(view->freqEditor()->isHidden());
+    view->freqEditor()->clear();
+    for (const char ch : QByteArray("14x6,5"))
+        press(view->freqEditor(), 0, QString(QLatin1Char(ch)));
+    EXPECT_EQ(view->freqEditor()->text(), QStringLiteral("1465"));
+    view->freqEditor()->setText(QStringLiteral("146.5"));
+    press(view->freqEditor(), Qt::Key_Return);
+    EXPECT_TRUE(view->freqEditor()->isHidden());
+    EXPECT_EQ(grid()->GetTextMatrix(1, chcol::Rx), QStringLiteral("146.50000"));
+    EXPECT_EQ(grid()->GetCol(), chcol::Tx);
+
+    // Scrolling commits an open editor.
+    grid()->setCurrentFlexCell(1, chcol::Alias);
+    view->PlaceCellEditor();
+    view->aliasEditor()->setText(QStringLiteral("Scrolled"));
+    grid()->verticalScrollBar()->setValue(100);
+    EXPECT_TRUE(view->aliasEditor()->isHidden());
+    EXPECT_EQ(grid()->GetTextMatrix(1, chcol::Alias), QStringLiteral("Scrolled"));
+}
+
+TEST_F(ProgramViewTest, HiddenButtons)
+{
+    EXPECT_FALSE(view->editButton()->isHidden());
+    EXPECT_TRUE(view->factoryButton()->isHidden());
+    EXPECT_TRUE(view->abSwitchButton()->isHidden());
+
+    view->OnABSwitch();
+    EXPECT_EQ(grid()->GetTopRow(), 129);
+    view->OnABSwitch();
+    EXPECT_EQ(grid()->GetTopRow(), 1);
+
+    QString caption, text;
+    setMessageResponder([&](const QString &c, const QString &t, QMessageBox::StandardButtons) {
+        caption = c;
+        text = t;
+        return QMessageBox::Ok;
+    });
+    const QString appDir = g_strAppDir;
+    g_strAppDir = QStringLiteral("/nonexistent-folder/");
+    const ImageBytes before = RadioImage;
+    view->OnFactory();
+    EXPECT_EQ(text, QStringLiteral("Could not found default file!"));
+    EXPECT_TRUE(caption.isEmpty());
+    EXPECT_EQ(RadioImage, before);
+
+    // Factory.dat is a parameter file: its image part becomes the radio image.
+    g_strAppDir = QStringLiteral(TEST_BIN_DIR "/");
+    text.clear();
+    view->OnFactory();
+    EXPECT_TRUE(text.isEmpty());
+    ParamBytes param;
+    ImageBytes factory;
+    factory.fill(0xFF);
+    ASSERT_TRUE(readParamFile(QStringLiteral(TEST_BIN_DIR "/Factory.dat"), param, factory).ok);
+    EXPECT_EQ(RadioImage, factory);
+    EXPECT_EQ(grid()->GetTextMatrix(1, chcol::Rx), frequencyFieldText(channelRecord(factory, 1)));
+    g_strAppDir = appDir;
+}
+
+// Timing of a full load and store of 256 channels; run with --gtest_also_run_disabled_tests.
+TEST_F(ProgramViewTest, DISABLED_LoadAndStoreTiming)
+{
+    for (int n = 1; n <= 256; ++n) {
+        putRecord(RadioImage, n, n % 3 == 0 ? kDigit : n % 3 == 1 ? kAnalog : kAutoAna);
+        writeChannelAlias(RadioImage, n, QStringLiteral("CHANNEL %1").arg(n));
+    }
+    constexpr int kRuns = 20;
+    QElapsedTimer timer;
+    qint64 load = 0, store = 0;
+    for (int i = 0; i < kRuns; ++i) {
+        timer.start();
+        view->LoadFromImage();
+        load += timer.nsecsElapsed();
+        timer.start();
+        view->SaveToImage();
+        store += timer.nsecsElapsed();
+        // Alternate the image so every load rewrites the cells.
+        for (int n = 1; n <= 256; ++n)
+            writeChannelAlias(RadioImage, n, QStringLiteral("CH %1 RUN %2").arg(n).arg(i));
+    }
+    std::printf("channel list of 256 rows: load %.2f ms, store %.2f ms (mean of %d)\n", load / 1e6 / kRuns,
+                store / 1e6 / kRuns, kRuns);
+}
