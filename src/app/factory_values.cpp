@@ -1,8 +1,8 @@
 #include "app/factory_values.h"
 
 #include "channels/channel_record.h"
-#include "image/band_table.h"
 #include "channels/scan_layout.h"
+#include "image/band_table.h"
 #include "image/fm_broadcast_layout.h"
 #include "settings/alarm_layout.h"
 #include "settings/gps_layout.h"

@@ -102,7 +102,10 @@ void resetBandTable()
 
 void writeBandFactoryValues(ImageBytes &image)
 {
+    // The radios ship for VHF (136-174 MHz) and UHF (400-470 MHz); the 350 MHz entry is cleared.
     fillField(image, region::bandLimits, 0x00);
-    for (int limit = 0; limit < bandlimits::kLimitCount; ++limit)
-        EncodeBcdFrequency(image, bandlimits::limit(0, limit), uint32_t(limit % 2 == 0 ? g_nBandMin[0] : g_nBandMax[0]));
+    for (int band : {0, 2})
+        for (int limit = 0; limit < bandlimits::kLimitCount; ++limit)
+            EncodeBcdFrequency(image, bandlimits::limit(band, limit),
+                               uint32_t(limit % 2 == 0 ? g_nBandMin[band] : g_nBandMax[band]));
 }

@@ -180,6 +180,15 @@ TEST(ChannelRows, AbsentTransmitFrequencyIsNeverStoredAsANumber)
     Record expected = kAnalog;
     std::fill_n(&expected[4], 4, 0xFF);
     EXPECT_EQ(recordOf(image, 2), expected);
+
+    // Bytes that are not BCD can decode to 9 digits; such a value is shown but never encoded.
+    Record wide = kAnalog;
+    wide[7] = 0xA0;
+    putRecord(image, 2, wide);
+    const ChannelRow shown = readChannelRow(image, 2);
+    EXPECT_EQ(shown[chcol::Tx], QStringLiteral("1005.60000"));
+    writeChannelRow(image, 2, shown);
+    EXPECT_EQ(recordOf(image, 2), wide);
 }
 
 TEST(ChannelRows, NewChannelStartsFromDefaultsNotStaleBytes)

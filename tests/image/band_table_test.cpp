@@ -139,17 +139,21 @@ TEST(BandTable, FactoryValues)
     ImageBytes image;
     image.fill(0xFF);
     writeBandFactoryValues(image);
-    const std::array<uint8_t, 16> first{0x00, 0x00, 0x60, 0x13, 0x00, 0x00, 0x40, 0x17,
-                                        0x00, 0x00, 0x60, 0x13, 0x00, 0x00, 0x40, 0x17};
-    EXPECT_TRUE(std::equal(first.begin(), first.end(), fieldPtr(image, bandlimits::entry(0))));
-    for (int i = bandlimits::entry(1).addr; i < bandlimits::entry(2).end(); ++i)
+    const std::array<uint8_t, 16> vhf{0x00, 0x00, 0x60, 0x13, 0x00, 0x00, 0x40, 0x17,
+                                      0x00, 0x00, 0x60, 0x13, 0x00, 0x00, 0x40, 0x17};
+    const std::array<uint8_t, 16> uhf{0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x00, 0x47,
+                                      0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x00, 0x47};
+    EXPECT_TRUE(std::equal(vhf.begin(), vhf.end(), fieldPtr(image, bandlimits::entry(0))));
+    EXPECT_TRUE(std::equal(uhf.begin(), uhf.end(), fieldPtr(image, bandlimits::entry(2))));
+    for (int i = bandlimits::entry(1).addr; i < bandlimits::entry(1).end(); ++i)
         EXPECT_EQ(image[i], 0x00) << i;
     EXPECT_EQ(image[bandlimits::entry(2).end()], 0xFF);  // nothing past the band entries
 
     resetBandTable();
     ReadBandLimits(image);
-    EXPECT_EQ(BandText(), "\t136-174MHz");
+    EXPECT_EQ(BandText(), "\t136-174MHz;\t400-470MHz");
     EXPECT_TRUE(g_bBandValid[0]);
+    EXPECT_TRUE(g_bBandValid[2]);
 }
 
 TEST(BandTable, LayoutOfEntries)
