@@ -34,7 +34,7 @@ namespace {
 
 CMainFrame *g_mainFrame = nullptr;
 
-const char *const kParamFilter = QT_TRANSLATE_NOOP("MainFrame", "Param Files (*.dat)");
+const char *const kParamFilter = QT_TRANSLATE_NOOP("CMainFrame", "Param Files (*.dat)");
 
 QString pageText(const char *text) { return QCoreApplication::translate("PageTree", text); }
 

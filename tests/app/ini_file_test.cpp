@@ -1,27 +1,12 @@
 #include "app/app_globals.h"
 #include "app/ini_file.h"
 
+#include "support/test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
-
-namespace {
-
-void writeFile(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 TEST(IniFile, MissingFileGivesDefaults)
 {
@@ -49,9 +34,9 @@ TEST(IniFile, StartUpValuesAreParsedLikeTheRadioSettingsAlwaysWere)
 
     QTemporaryDir dir;
     const QString model(300, u'M');
-    writeFile(dir.filePath("Program.ini"),
+    ASSERT_TRUE(writeTestFile(dir.filePath("Program.ini"),
               "; settings\r\n[setup]\r\nCOM=/dev/ttyUSB0\r\nMODEL=" + model.toLatin1()
-                  + "\r\ncompanyindex = 6\r\nKey=70000\r\n");
+                  + "\r\ncompanyindex = 6\r\nKey=70000\r\n"));
     ReadProgramSettings(dir.path());
     EXPECT_EQ(g_strPortName, QStringLiteral("/dev/ttyUSB0"));
     EXPECT_EQ(g_strModelName, model.left(255));
@@ -63,11 +48,11 @@ TEST(IniFile, WritingAValueKeepsEveryOtherLine)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Program.ini");
-    writeFile(path, "; radio settings\r\n[Setup]\r\nCOM=/dev/ttyS0\r\nModel=PX-1\r\n\r\n[About]\r\nVersion=1.0\r\n");
+    ASSERT_TRUE(writeTestFile(path, "; radio settings\r\n[Setup]\r\nCOM=/dev/ttyS0\r\nModel=PX-1\r\n\r\n[About]\r\nVersion=1.0\r\n"));
     CIniFile ini;
     ini.SetPath(path);
     EXPECT_TRUE(ini.WriteString("SETUP", "com", "/dev/ttyUSB1"));
-    EXPECT_EQ(readFile(path),
+    EXPECT_EQ(readTestFile(path),
               "; radio settings\r\n[Setup]\r\ncom=/dev/ttyUSB1\r\nModel=PX-1\r\n\r\n[About]\r\nVersion=1.0\r\n");
     EXPECT_EQ(ini.GetString("Setup", "Model", "x"), QStringLiteral("PX-1"));
 
@@ -76,13 +61,13 @@ TEST(IniFile, WritingAValueKeepsEveryOtherLine)
     EXPECT_TRUE(ini.WriteString("Extra", "Key", "1"));
     EXPECT_EQ(ini.GetString("about", "company", ""), QStringLiteral("Halvern"));
     EXPECT_EQ(ini.GetString("Extra", "Key", ""), QStringLiteral("1"));
-    EXPECT_TRUE(readFile(path).startsWith("; radio settings\r\n[Setup]\r\ncom=/dev/ttyUSB1\r\nModel=PX-1\r\n"));
+    EXPECT_TRUE(readTestFile(path).startsWith("; radio settings\r\n[Setup]\r\ncom=/dev/ttyUSB1\r\nModel=PX-1\r\n"));
 
     // Nothing is written for an empty key or value.
-    const QByteArray before = readFile(path);
+    const QByteArray before = readTestFile(path);
     EXPECT_FALSE(ini.WriteString("Setup", "", "x"));
     EXPECT_FALSE(ini.WriteString("Setup", "COM", ""));
-    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(readTestFile(path), before);
     EXPECT_EQ(ini.GetString("Setup", "", "dflt"), QStringLiteral("dflt"));
 }
 
@@ -100,9 +85,9 @@ TEST(IniFile, ScrambledModeValuesNeedTheSameKey)
     }
 
     QTemporaryDir dir;
-    writeFile(dir.filePath("Program.ini"),
+    ASSERT_TRUE(writeTestFile(dir.filePath("Program.ini"),
               "[Setup]\nKey=12\nProfession=" + ScrambleIniValue(kProfessionCode, 12).toLatin1()
-                  + "\nDaul=" + ScrambleIniValue(kDualCode, 13).toLatin1() + "\n");
+                  + "\nDaul=" + ScrambleIniValue(kDualCode, 13).toLatin1() + "\n"));
     ReadProgramSettings(dir.path());
     EXPECT_EQ(g_bProfessionMode, 1);
     EXPECT_EQ(g_bDualMode, 0); // scrambled with another key

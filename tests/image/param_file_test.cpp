@@ -1,5 +1,7 @@
 #include "image/param_file.h"
 
+#include "support/test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -20,19 +22,6 @@ QByteArray pattern(int size, int seed)
     for (int i = 0; i < size; ++i)
         b[i] = char((i * 7 + seed) & 0xFF);
     return b;
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Runs body in a child process (to change limits or the user without touching the test run);
@@ -61,7 +50,7 @@ TEST(ParamFile, WrittenFileIsBothBlocksBackToBack)
         image[i] = uint8_t(i * 3);
     const QString path = dir.filePath("radio.dat");
     ASSERT_TRUE(writeParamFile(path, param, image).ok);
-    const QByteArray data = readFile(path);
+    const QByteArray data = readTestFile(path);
     ASSERT_EQ(data.size(), 36864);
     EXPECT_EQ(0, memcmp(data.constData(), param.data(), param.size()));
     EXPECT_EQ(0, memcmp(data.constData() + 4096, image.data(), image.size()));
@@ -82,7 +71,7 @@ TEST(ParamFile, ShortAndLongFilesFillWhatTheySupply)
         SCOPED_TRACE(size);
         QTemporaryDir dir;
         const QByteArray data = pattern(size, 5);
-        writeFile(dir.filePath("f.dat"), data);
+        ASSERT_TRUE(writeTestFile(dir.filePath("f.dat"), data));
         ParamBytes param;
         param.fill(0xAA);
         ImageBytes image;
@@ -122,7 +111,7 @@ TEST(ParamFile, FailedSaveKeepsTheOldFile)
 
     // A disk that fills up part-way: the write stops at 10,000 bytes.
     const QString full = dir.filePath("full.dat");
-    writeFile(full, old);
+    ASSERT_TRUE(writeTestFile(full, old));
     const int fullRc = inChild([&] {
         signal(SIGXFSZ, SIG_IGN);
         rlimit lim{10000, 10000};
@@ -131,13 +120,13 @@ TEST(ParamFile, FailedSaveKeepsTheOldFile)
         return r.ok ? 1 : (r.reason.isEmpty() ? 2 : 0);
     });
     EXPECT_EQ(fullRc, 0);
-    EXPECT_EQ(readFile(full), old);
+    EXPECT_EQ(readTestFile(full), old);
 
     // A folder the user may not write into (run as an unprivileged user, since root may write anywhere).
     QDir(dir.path()).mkdir("ro");
     const QString roDir = dir.filePath("ro");
     const QString ro = roDir + "/radio.dat";
-    writeFile(ro, old);
+    ASSERT_TRUE(writeTestFile(ro, old));
     chmod(QFile::encodeName(dir.path()).constData(), 0755);
     chmod(QFile::encodeName(roDir).constData(), 0555);
     chmod(QFile::encodeName(ro).constData(), 0644);
@@ -152,6 +141,6 @@ TEST(ParamFile, FailedSaveKeepsTheOldFile)
     });
     chmod(QFile::encodeName(roDir).constData(), 0755);
     EXPECT_EQ(roRc, 0);
-    EXPECT_EQ(readFile(ro), old);
+    EXPECT_EQ(readTestFile(ro), old);
     EXPECT_EQ(QDir(roDir).entryList(QDir::Hidden | QDir::Files).size(), 1);
 }

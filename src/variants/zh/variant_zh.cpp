@@ -17,7 +17,7 @@ public:
     bool offersAdjust() const override { return true; }
     QString newFileCaption(const QString &) const override
     {
-        return QCoreApplication::translate("MainFrame", "Warning");
+        return QCoreApplication::translate("CMainFrame", "Warning");
     }
     ImageField identityModelField() const override { return {0x7F00, 16}; }
 
