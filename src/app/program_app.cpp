@@ -2,6 +2,7 @@
 
 #include "app/app_globals.h"
 #include "channels/program_view.h"
+#include "link/link_progress_dlg.h"
 #include "shell/main_frame.h"
 #include "variants/variant.h"
 
@@ -32,6 +33,16 @@ void registerPages()
     RegisterPageView(PageKind::Channel, [] { return new CProgramView; });
 }
 
+// Program > Read and Write run the transfer dialog; true after a completed transfer.
+bool runTransfer(QWidget *parent, bool read, const QString &caption)
+{
+    CLinkProgressDlg dlg(parent);
+    dlg.m_bRead = read ? 1 : 0;
+    dlg.m_strCaption = caption;
+    dlg.DoModal();
+    return dlg.m_bSuccess == 1;
+}
+
 } // namespace
 
 bool CProgramApp::InitInstance()
@@ -40,6 +51,7 @@ bool CProgramApp::InitInstance()
     ReadProgramSettings(QCoreApplication::applicationDirPath());
     CreateProgramFolders(variant().usesImageDir());
     registerPages();
+    shellHooks().runTransfer = runTransfer;
 
     m_pMainWnd = new CMainFrame;
     m_pMainWnd->PruneEditMenu();

@@ -1,15 +1,20 @@
 #include "shell/main_frame.h"
 
 #include "app/app_globals.h"
+#include "channels/channel_print_lines.h"
 #include "image/band_table.h"
 #include "image/derived_data.h"
 #include "image/image_blocks.h"
 #include "image/param_file.h"
 #include "image/validation.h"
+#include "link/port_list.h"
+#include "shell/about_dlg.h"
 #include "shell/base_form_view.h"
+#include "shell/channel_printing.h"
 #include "shell/child_frame.h"
 #include "shell/help_window.h"
 #include "shell/message_box.h"
+#include "shell/port_setting_dlg.h"
 #include "variants/variant.h"
 
 #include <QAction>
@@ -503,9 +508,18 @@ void CMainFrame::OnWrite()
         shellHooks().runTransfer(this, false, tr("Write"));
 }
 
-void CMainFrame::OnPort() {}
+void CMainFrame::OnPort()
+{
+    CPortSettingDlg dlg(this);
+    if (dlg.DoModal() == QDialog::Accepted)
+        ShowPortText();
+}
 
-void CMainFrame::OnAbout() {}
+void CMainFrame::OnAbout()
+{
+    CAboutDlg dlg(this);
+    dlg.DoModal();
+}
 
 void CMainFrame::OnFrequencyRange()
 {
@@ -524,13 +538,24 @@ void CMainFrame::OnAdjust()
     QProcess::startDetached(g_strAppDir + QStringLiteral("Adjust/Program.exe"), {});
 }
 
-void CMainFrame::OnFilePrint() {}
-void CMainFrame::OnFilePrintPreview() {}
-void CMainFrame::OnFilePrintSetup() {}
+ChannelPrinting &CMainFrame::printing()
+{
+    if (!m_printing) {
+        m_printing = std::make_unique<ChannelPrinting>(this, [this] {
+            PrepareTransfer();
+            return ChannelPrintData{BuildPrintLines(RadioImage), printDocumentName(g_strCurrentPath, g_strDefaultFileName)};
+        });
+    }
+    return *m_printing;
+}
+
+void CMainFrame::OnFilePrint() { printing().OnFilePrint(); }
+void CMainFrame::OnFilePrintPreview() { printing().OnFilePrintPreview(); }
+void CMainFrame::OnFilePrintSetup() { printing().OnFilePrintSetup(); }
 
 void CMainFrame::ShowPortText()
 {
-    m_portPane->setText(QFileInfo(g_strPortName).fileName());
+    m_portPane->setText(portShortName(g_strPortName));
     m_portPane->setToolTip(g_strPortName);
 }
 

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
+class ChannelPrinting;
 class QAction;
 class QDockWidget;
 class QLabel;
@@ -112,6 +114,7 @@ private:
     void reportFileError(const QString &reason);
     void openChannelAtCorner();
     QString modelTitle() const;
+    ChannelPrinting &printing();
 
     QMdiArea *m_mdi;
     QDockWidget *m_wndTreeBar = nullptr;
@@ -127,6 +130,7 @@ private:
     bool m_creatingFrame = false;
     QString m_strTitle;
     QString m_strCurrentFullPath;
+    std::unique_ptr<ChannelPrinting> m_printing;   // the session's printer and the preview
 };
 
 // Refreshes the band pane of the status bar after the band limits changed (no-op without a main frame).

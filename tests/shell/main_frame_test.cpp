@@ -341,3 +341,37 @@ TEST_F(MainFrameTest, TreeClicksOpenPagesByExactLabel)
     toggle->trigger();
     EXPECT_TRUE(m_frame->treeBar()->isVisible());
 }
+
+TEST_F(MainFrameTest, ReadStoresFirstThenReloadsThePages)
+{
+    start("[Setup]\nModel=PX\n");
+    m_frame->OpenPage(PageKind::Scan);
+    view(PageKind::Scan)->setValue(12);
+    uint8_t storedBeforeTransfer = 0;
+    shellHooks().runTransfer = [&](QWidget *, bool read, const QString &caption) {
+        EXPECT_TRUE(read);
+        EXPECT_EQ(caption, QStringLiteral("Read"));
+        storedBeforeTransfer = RadioImage[kScanByte];
+        RadioImage[kScanByte] = 34; // what the radio holds
+        return true;
+    };
+    m_frame->OnRead();
+    EXPECT_EQ(storedBeforeTransfer, 12);
+    EXPECT_EQ(view(PageKind::Scan)->shown(), 34);
+
+    // With no page open, a successful read opens the Channel page at the top-left corner.
+    RegisterPageView(PageKind::Channel, [] { return new TestView(0x12); });
+    m_frame->pageFrame(PageKind::Scan)->close();
+    QApplication::processEvents();
+    m_frame->OnRead();
+    ASSERT_NE(m_frame->pageFrame(PageKind::Channel), nullptr);
+    EXPECT_EQ(m_frame->pageFrame(PageKind::Channel)->pos(), QPoint(0, 0));
+
+    // A failed read changes nothing here.
+    shellHooks().runTransfer = [](QWidget *, bool, const QString &) { return false; };
+    view(PageKind::Channel)->setValue(9);
+    m_frame->OnRead();
+    EXPECT_EQ(view(PageKind::Channel)->shown(), 9);
+    shellHooks().runTransfer = nullptr;
+    RegisterPageView(PageKind::Channel, nullptr);
+}

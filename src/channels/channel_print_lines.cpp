@@ -1,0 +1,160 @@
+#include "channels/channel_print_lines.h"
+
+#include "channels/channel_record.h"
+#include "channels/channel_rows.h"
+#include "image/encodings.h"
+#include "signalling/dpmr_layout.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+const QString kFieldEnd = QStringLiteral("^^");
+
+QString printText(const char *text) { return QCoreApplication::translate("ChannelPrint", text); }
+
+// The print spells type 1 out ("Digital"); the grid shows "Digit".
+const char *const kTypeTexts[] = {QT_TRANSLATE_NOOP("ChannelPrint", "Analog"), QT_TRANSLATE_NOOP("ChannelPrint", "Digital"),
+                                  QT_TRANSLATE_NOOP("ChannelPrint", "Auto(Digit)"),
+                                  QT_TRANSLATE_NOOP("ChannelPrint", "Auto(Ana)")};
+const char *const kSignalTypeTexts[] = {QT_TRANSLATE_NOOP("ChannelPrint", "None"), QT_TRANSLATE_NOOP("ChannelPrint", "DTMF"),
+                                        QT_TRANSLATE_NOOP("ChannelPrint", "2 Tone"),
+                                        QT_TRANSLATE_NOOP("ChannelPrint", "5 Tone")};
+const char *const kAnalogBusyTexts[] = {QT_TRANSLATE_NOOP("ChannelPrint", "Off"), QT_TRANSLATE_NOOP("ChannelPrint", "Carrier"),
+                                        QT_TRANSLATE_NOOP("ChannelPrint", "CTC/DCS")};
+const char *const kDigitalBusyTexts[] = {QT_TRANSLATE_NOOP("ChannelPrint", "Off"), QT_TRANSLATE_NOOP("ChannelPrint", "Carrier"),
+                                         QT_TRANSLATE_NOOP("ChannelPrint", "Color code")};
+const char *const kPttIdTexts[] = {QT_TRANSLATE_NOOP("ChannelPrint", "None"), QT_TRANSLATE_NOOP("ChannelPrint", "PTT ID 1"),
+                                   QT_TRANSLATE_NOOP("ChannelPrint", "PTT ID 2"), QT_TRANSLATE_NOOP("ChannelPrint", "PTT ID 3"),
+                                   QT_TRANSLATE_NOOP("ChannelPrint", "PTT ID 4"), QT_TRANSLATE_NOOP("ChannelPrint", "5 Tone")};
+
+// A list's text by code; codes beyond the list read as its first entry, as the channel editor
+// shows them.
+template <std::size_t N>
+QString textOf(const char *const (&list)[N], int code)
+{
+    return printText(list[code >= 0 && code < int(N) ? code : 0]);
+}
+
+QString noneText() { return printText("None"); }
+QString onOff(bool on) { return on ? printText("On") : printText("Off"); }
+// 0 and 0xFF mean none for the group list and the signal system.
+QString numberOrNone(int v) { return v == 0 || v == 0xFF ? noneText() : QString::number(v); }
+QString colorCode(int v) { return v == chan::kColorCodeAuto ? printText("Auto") : QString::number(v); }
+
+QString contactName(const ImageBytes &image, int contact)
+{
+    if (contact < 1 || contact > contacts::kCount)
+        return noneText();
+    return DecodeNameField(image, contacts::name.record(contact - 1, contacts::kStride));
+}
+
+// The busy lock of the settings the channel uses first: analog types show the analog lock,
+// digital types the digital one.
+QString busyText(const ChannelRecord &r)
+{
+    return chan::isAnalogFirst(r.channelType) ? textOf(kAnalogBusyTexts, r.analogBusyLock)
+                                              : textOf(kDigitalBusyTexts, r.digitalBusyLock);
+}
+
+QString line(std::initializer_list<std::pair<const char *, QString>> fields)
+{
+    QString out;
+    for (const auto &[label, value] : fields)
+        out += printText(label) + value + kFieldEnd;
+    return out;
+}
+
+void appendChannel(QStringList &lines, const ImageBytes &image, int n)
+{
+    const uint8_t *rec = channelRecord(image, n);
+    const ChannelRecord r = decodeChannelRecord(rec);
+    const QStringList bandwidths = bandwidthTexts();
+    const QStringList powers = powerTexts();
+    const QStringList scans = scanTexts();
+
+    lines << line({{"Ch No: ", QString::number(n)}, {"Analog: ", {}}, {"Digit: ", {}}});
+    lines << line({{"Rx Freq (MHz): ", frequencyFieldText(rec + chan::rxFreq.addr)},
+                   {"Rx Tone: ", ToneCodeToText(r.rxTone)},
+                   {"Key: ", r.encryptKey == 0 ? noneText() : QString::number(r.encryptKey)}});
+    lines << line({{"Tx Freq (MHz): ", frequencyFieldText(rec + chan::txFreq.addr)},
+                   {"Tx Tone: ", ToneCodeToText(r.txTone)},
+                   {"Contact: ", contactName(image, r.contact)}});
+    lines << line({{"Alias: ", readChannelAlias(image, n)},
+                   {"Bandwidth: ", bandwidths.value(r.bandwidth)},
+                   {"Rx group list: ", numberOrNone(r.rxGroupList)}});
+    lines << line({{"Channel type: ", textOf(kTypeTexts, r.channelType)},
+                   {"Signal type: ", textOf(kSignalTypeTexts, r.signalType)},
+                   {"Rx color: ", colorCode(r.rxColorCode)}});
+    lines << line({{"Power: ", powers.value(r.highPower() ? 1 : 0)},
+                   {"Signal system: ", numberOrNone(r.signalSystem)},
+                   {"Tx color: ", colorCode(r.txColorCode)}});
+    lines << line({{"Busy: ", busyText(r)}, {"PTTID: ", textOf(kPttIdTexts, r.pttId)}});
+    lines << line({{"Scan : ", scans.value(r.scanAdd ? 0 : 1)}});
+    lines << line({{"Reverse : ", onOff(r.reverse)}});
+    lines << line({{"Talk around : ", onOff(r.talkAround)}});
+    lines << line({{"Display type : ", r.displayMode ? printText("Ch name") : printText("Ch num")}});
+    lines << QString();
+}
+
+} // namespace
+
+QStringList BuildPrintLines(const ImageBytes &image)
+{
+    QStringList lines;
+    for (int n = 1; n <= chan::kChannelCount; ++n) {
+        if (isChannelInUse(image, n, EmptyMarker::FFOnly))
+            appendChannel(lines, image, n);
+    }
+    return lines;
+}
+
+PrintLine splitPrintLine(const QString &text)
+{
+    PrintLine out;
+    if (!text.contains(kFieldEnd)) {
+        out.text = text;
+        return out;
+    }
+    out.plain = false;
+    QStringList parts = text.split(kFieldEnd);
+    parts.removeLast();   // whatever follows the last "^^"
+    for (const QString &part : std::as_const(parts)) {
+        if (out.fields.size() == kPrintFieldsPerLine)
+            break;
+        const qsizetype colon = part.indexOf(u':');
+        const qsizetype split = colon < 0 ? part.size() : colon + 1;
+        out.fields.append({part.left(split), part.mid(split)});
+    }
+    return out;
+}
+
+QString printDocumentName(const QString &currentFile, const QString &defaultFileName)
+{
+    const QString name = currentFile.isEmpty() ? defaultFileName : currentFile;
+    const qsizetype dot = name.indexOf(u'.');
+    return dot < 0 ? name : name.left(dot);
+}
+
+QString printPageFooterText(int page, int pageCount)
+{
+    return QString::asprintf("-- Page %d of %d --", page, pageCount);
+}
+
+int printLinesPerPage(int usableHeight, int lineHeight)
+{
+    if (lineHeight <= 0)
+        return 1;
+    return std::max(1, usableHeight / lineHeight);
+}
+
+int printPageCount(int lineCount, int linesPerPage)
+{
+    if (lineCount <= 0)
+        return 1;
+    return (lineCount + linesPerPage - 1) / linesPerPage;
+}
+
+int printFirstLine(int page, int linesPerPage) { return (page - 1) * linesPerPage; }

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "image/image.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The serial exchange that copies the image from the radio (read) or into it (write). No widgets:
+// the progress dialog runs LinkThreadProc on its worker thread.
+
+// Shared between the dialog and its worker.
+extern std::atomic<int> g_bLinkBusy;    // 1 from OK until the worker has ended
+extern std::atomic<int> g_bLinkCancel;  // Exit asks the worker to stop after the current block
+
+namespace radiolink {
+
+// 0x02 "PROGRAM" 0x02: the first 7 bytes ask for programming mode, the last 2 for the identity.
+constexpr std::array<uint8_t, 9> kHandshakeMagic{0x02, 'P', 'R', 'O', 'G', 'R', 'A', 'M', 0x02};
+constexpr int kHandshakeRequestSize = 7;
+constexpr int kHandshakeAttempts = 4;
+constexpr int kIdentReplySize = 16;
+constexpr uint8_t kAck = 'A';
+constexpr uint8_t kReadCommand = 'R';
+constexpr uint8_t kWriteCommand = 'W';
+constexpr int kMaxBlock = 128;
+constexpr std::array<uint8_t, 5> kReadEnd{'E', 'N', 'D', 'R', 0xFF};
+// Also ends every transfer abandoned after the identification.
+constexpr std::array<uint8_t, 5> kWriteEnd{'E', 'N', 'D', 'W', 0xFF};
+
+// Identity block fields that a write sends on their own after the blocks.
+constexpr ImageField serialFrame{0x7F00, 8};       // serial number
+constexpr ImageField dateFrame{0x7F28, 8};         // last-programmed date and the 4 bytes behind it
+constexpr ImageField lastProgrammed{0x7F28, 4};    // BCD year mod 100, year / 100, month, day
+
+using IdentReply = std::array<uint8_t, kIdentReplySize>;
+
+// A run of image addresses moved block by block; end is one past its last byte.
+struct LinkRange
+{
+    uint16_t begin;
+    uint16_t end;
+};
+
+struct LinkBlock
+{
+    uint16_t addr;
+    uint8_t length;
+    bool operator==(const LinkBlock &) const = default;
+};
+
+// What a build moves over the link and what it tells the user.
+struct LinkPlan
+{
+    std::vector<LinkRange> readRanges;
+    std::vector<LinkRange> writeRanges;
+    std::vector<ImageField> writeFrames;  // sent after the blocks, without progress or cancel
+    bool stampsDate = false;              // today's date into the image before the frames
+    // Runs on the received image after a complete read, with the radio's identification reply.
+    void (*completeRead)(ImageBytes &image, const IdentReply &ident) = nullptr;
+    QString portError;
+    QString commError;
+    QString readDone;
+    QString writeDone;
+};
+
+// The plan of this build.
+const LinkPlan &linkPlan();
+
+// Blocks start at a and run to the next multiple of 128, never past the range's end.
+std::vector<LinkBlock> splitBlocks(const std::vector<LinkRange> &ranges);
+// The progress range of a transfer: its number of blocks.
+int blockCount(const LinkPlan &plan, bool read);
+
+// Writes the date stamp of a write into the image.
+void stampDate(ImageBytes &image, const QDate &date);
+
+} // namespace radiolink
+
+// One transfer: what to do, the callbacks to the dialog, and what came of it.
+struct LinkJob
+{
+    int m_bRead = 1;  // 1 = read from the radio, 0 = write to it
+    QString portName;
+    ImageBytes *image = nullptr;
+    const radiolink::LinkPlan *plan = &radiolink::linkPlan();
+    std::atomic<int> *cancel = &g_bLinkCancel;
+    QDate today;  // the date stamp; invalid means the PC's date at the time of the stamp
+
+    // Called on the worker thread.
+    std::function<void()> portOpened;
+    std::function<void(int done, int total)> blockDone;
+
+    // Results.
+    int m_bSuccess = 0;
+    QString message;  // the box to show once the worker has ended; empty for none
+    radiolink::IdentReply ident{};
+};
+
+// The worker: the whole serial exchange on job.image. Returns 1 after a complete transfer. A failed
+// or cancelled read leaves the image as it was; the port is closed on every path.
+int LinkThreadProc(LinkJob &job);
