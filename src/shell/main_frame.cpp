@@ -216,6 +216,7 @@ void CMainFrame::createStatusBar()
     m_portPane->setAlignment(Qt::AlignCenter);
     m_portPane->setFixedWidth(50);
     m_bandPane = new QLabel(bar);
+    m_bandPane->setAlignment(Qt::AlignCenter);
     m_bandPane->setFixedWidth(200);
     bar->addPermanentWidget(m_portPane);
     bar->addPermanentWidget(m_bandPane);
@@ -559,4 +560,8 @@ void CMainFrame::ShowPortText()
     m_portPane->setToolTip(g_strPortName);
 }
 
-void CMainFrame::ShowBandText() { m_bandPane->setText(BandText()); }
+void CMainFrame::ShowBandText()
+{
+    // The band text separates its ranges with tabs, which a status pane lays out; a label shows them as gaps.
+    m_bandPane->setText(BandText().replace(u'\t', u' ').trimmed());
+}
