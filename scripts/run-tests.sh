@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs every test (headless).
+# Installs what is needed, builds everything and runs every test (headless); then builds the
+# core tests again with AddressSanitizer and UndefinedBehaviorSanitizer and runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 build=${BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+jobs=$(nproc)
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" -j "$jobs"
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
+
+core_tests="app|image|zh|channels|link"
+cmake -S . -B "$build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
+cmake --build "$build-asan" -j "$jobs" --target test_app test_image test_zh test_channels test_link
+ctest --test-dir "$build-asan" --output-on-failure -j "$jobs" -R "^($core_tests)\$"
