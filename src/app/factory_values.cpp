@@ -3,6 +3,7 @@
 #include "channels/channel_record.h"
 #include "channels/scan_layout.h"
 #include "image/band_table.h"
+#include "image/derived_data.h"
 #include "image/fm_broadcast_layout.h"
 #include "settings/alarm_layout.h"
 #include "settings/gps_layout.h"
@@ -35,4 +36,9 @@ void WriteFactoryValues(ParamBytes &param, ImageBytes &image, FactorySet set)
     writeTwoToneFactoryValues(param, image);
     writeFiveToneFactoryValues(param, image);
     writeFmBroadcastFactoryValues(image);
+
+    // The derived regions as every store pass leaves them (Amateur, Single), so that a file saved
+    // from the factory settings is Default.dat itself.
+    ReadBandLimits(image);
+    DeriveImageMaps(image, false, false);
 }
