@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/image.h"
+#include "link/identity_layout.h"
 
 #include <QDate>
 #include <QString>
@@ -34,9 +35,9 @@ constexpr std::array<uint8_t, 5> kReadEnd{'E', 'N', 'D', 'R', 0xFF};
 constexpr std::array<uint8_t, 5> kWriteEnd{'E', 'N', 'D', 'W', 0xFF};
 
 // Identity block fields that a write sends on their own after the blocks.
-constexpr ImageField serialFrame{0x7F00, 8};       // serial number
-constexpr ImageField dateFrame{0x7F28, 8};         // last-programmed date and the 4 bytes behind it
-constexpr ImageField lastProgrammed{0x7F28, 4};    // BCD year mod 100, year / 100, month, day
+constexpr ImageField serialFrame = identity::serial;
+constexpr ImageField dateFrame{identity::lastProgrammed.addr, 8};  // the date and the 4 bytes behind it
+constexpr ImageField lastProgrammed = identity::lastProgrammed;
 
 using IdentReply = std::array<uint8_t, kIdentReplySize>;
 

@@ -1,3 +1,4 @@
+#include "link/identity_layout.h"
 #include "variants/variant.h"
 
 namespace {
@@ -13,7 +14,7 @@ public:
     bool validatesImage() const override { return true; }
     bool offersAdjust() const override { return false; }
     QString newFileCaption(const QString &modelName) const override { return modelName; }
-    ImageField identityModelField() const override { return {0x7F08, 8}; }
+    ImageField identityModelField() const override { return identity::model; }
 
 private:
     TextCodec m_codec{"WINDOWS-1252"};

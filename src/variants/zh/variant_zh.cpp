@@ -4,6 +4,9 @@
 
 namespace {
 
+// The Chinese radios keep a 16-character model at the head of the identity block.
+constexpr ImageField kIdentityModel{0x7F00, 16};
+
 class ChineseVariant final : public Variant
 {
 public:
@@ -19,7 +22,7 @@ public:
     {
         return QCoreApplication::translate("CMainFrame", "Warning");
     }
-    ImageField identityModelField() const override { return {0x7F00, 16}; }
+    ImageField identityModelField() const override { return kIdentityModel; }
 
 private:
     TextCodec m_codec{"GBK"};
