@@ -133,27 +133,18 @@ public:
 
 } // namespace
 
-TEST_F(ProgramViewTest, LoadThenStoreKeepsDefaultDat)
-{
-    RadioImage = defaultImage();
-    view->LoadFromImage();
-    const ImageBytes loaded = RadioImage;
-    view->SaveToImage();
-    // The only change a store makes to Default.dat: the derived data it recomputes.
-    ImageBytes expected = loaded;
-    ComputeDerivedImageData(expected);
-    EXPECT_EQ(RadioImage, expected) << diff(RadioImage, expected);
-}
-
 TEST_F(ProgramViewTest, LoadThenStoreKeepsEveryKindOfChannel)
 {
-    RadioImage = craftedImage();
-    view->LoadFromImage();
-    const ImageBytes loaded = RadioImage;
-    view->SaveToImage();
-    ImageBytes expected = loaded;
-    ComputeDerivedImageData(expected);
-    EXPECT_EQ(RadioImage, expected) << diff(RadioImage, expected);
+    // The only change a store makes: the derived data it recomputes.
+    for (const ImageBytes &image : {defaultImage(), craftedImage()}) {
+        RadioImage = image;
+        view->LoadFromImage();
+        const ImageBytes loaded = RadioImage;
+        view->SaveToImage();
+        ImageBytes expected = loaded;
+        ComputeDerivedImageData(expected);
+        EXPECT_EQ(RadioImage, expected) << diff(RadioImage, expected);
+    }
 
     struct Shown { int row; const char *rx, *tx, *type, *rxTone, *txTone, *power, *bandwidth, *scan; bool shaded; };
     constexpr Shown shown[] = {
