@@ -1,8 +1,10 @@
 #include "app/ini_file.h"
 
 #include "app/app_globals.h"
+#include "variants/variant.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <climits>
@@ -41,18 +43,47 @@ bool splitKey(const QString &line, QString &key, QString &value)
     return true;
 }
 
-QStringList readLines(const QString &path, bool *exists = nullptr)
+// The file's lines as bytes, each with its own line break, so that a write leaves every line it
+// does not change exactly as it was, whatever its encoding.
+struct IniLines
 {
+    QList<QByteArray> raw;
+    QStringList text;
+    bool utf8 = true;       // every line is valid UTF-8 (else text in the build's code page)
+    QByteArray lineBreak = "\n";
+};
+
+QString decodeLine(const QByteArray &bytes, bool *isUtf8)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    *isUtf8 = !utf8.hasError();
+    return *isUtf8 ? text : variant().textCodec().decode(bytes);
+}
+
+IniLines readLines(const QString &path)
+{
+    IniLines lines;
     QFile f(path);
-    if (exists)
-        *exists = f.exists();
     if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(f.readAll());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+        return lines;
+    const QByteArray data = f.readAll();
+    qsizetype pos = 0;
+    while (pos < data.size()) {
+        qsizetype nl = data.indexOf('\n', pos);
+        const qsizetype next = nl < 0 ? data.size() : nl + 1;
+        QByteArray raw = data.mid(pos, next - pos);
+        QByteArray content = raw;
+        while (content.endsWith('\n') || content.endsWith('\r'))
+            content.chop(1);
+        if (lines.raw.isEmpty() && nl >= 0)
+            lines.lineBreak = raw.mid(content.size());
+        bool isUtf8 = true;
+        lines.text << decodeLine(content, &isUtf8);
+        lines.utf8 = lines.utf8 && isUtf8;
+        lines.raw << raw;
+        pos = next;
+    }
     return lines;
 }
 
@@ -75,7 +106,7 @@ QString CIniFile::GetString(const QString &section, const QString &key, const QS
     if (key.isEmpty())
         return def;
     bool inSection = false;
-    for (const QString &line : readLines(m_path)) {
+    for (const QString &line : readLines(m_path).text) {
         if (isSection(line)) {
             inSection = sectionName(line).compare(section, Qt::CaseInsensitive) == 0;
             continue;
@@ -91,15 +122,20 @@ bool CIniFile::WriteString(const QString &section, const QString &key, const QSt
 {
     if (key.isEmpty() || value.isEmpty())
         return false;
-    QStringList lines = readLines(m_path);
-    const QString entry = oneLine(key) + u'=' + oneLine(value);
+    IniLines lines = readLines(m_path);
+    // New lines follow the file's encoding: UTF-8, or the build's code page for a file written in it.
+    auto encode = [&lines](const QString &text) {
+        return (lines.utf8 ? text.toUtf8() : variant().textCodec().encode(text)) + lines.lineBreak;
+    };
+    const QByteArray entry = encode(oneLine(key) + u'=' + oneLine(value));
 
     qsizetype sectionStart = -1, insertAt = -1;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (isSection(lines[i])) {
+    for (qsizetype i = 0; i < lines.text.size(); ++i) {
+        const QString &line = lines.text[i];
+        if (isSection(line)) {
             if (sectionStart >= 0)
                 break;
-            if (sectionName(lines[i]).compare(section, Qt::CaseInsensitive) == 0) {
+            if (sectionName(line).compare(section, Qt::CaseInsensitive) == 0) {
                 sectionStart = i;
                 insertAt = i + 1;
             }
@@ -108,24 +144,31 @@ bool CIniFile::WriteString(const QString &section, const QString &key, const QSt
         if (sectionStart < 0)
             continue;
         QString k, v;
-        if (splitKey(lines[i], k, v) && k.compare(key, Qt::CaseInsensitive) == 0) {
-            lines[i] = entry;
+        if (splitKey(line, k, v) && k.compare(key, Qt::CaseInsensitive) == 0) {
+            lines.raw[i] = entry;
             insertAt = -1;
             break;
         }
-        if (!lines[i].trimmed().isEmpty())
+        if (!line.trimmed().isEmpty())
             insertAt = i + 1;
     }
+    // The line before an addition at the end of the file may lack its line break.
+    auto endLastLine = [&lines](qsizetype before) {
+        if (before > 0 && !lines.raw[before - 1].endsWith('\n'))
+            lines.raw[before - 1] += lines.lineBreak;
+    };
     if (sectionStart < 0) {
-        lines << (u'[' + oneLine(section) + u']') << entry;
+        endLastLine(lines.raw.size());
+        lines.raw << encode(u'[' + oneLine(section) + u']') << entry;
     } else if (insertAt >= 0) {
-        lines.insert(insertAt, entry);
+        endLastLine(insertAt);
+        lines.raw.insert(insertAt, entry);
     }
 
     QFile f(m_path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    const QByteArray data = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    const QByteArray data = lines.raw.join();
     return f.write(data) == data.size() && f.flush();
 }
 

@@ -4,6 +4,7 @@
 #include "channels/program_view.h"
 #include "link/link_progress_dlg.h"
 #include "shell/main_frame.h"
+#include "shell/message_box.h"
 #include "variants/variant.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ bool CProgramApp::InitInstance()
     m_pMainWnd->show();
     // Message boxes carry the model name as their caption.
     QCoreApplication::setApplicationName(g_strModelName);
+    setMessageCaption(g_strModelName);
     return true;
 }
 

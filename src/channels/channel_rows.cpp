@@ -56,11 +56,11 @@ QString textOf(const char *const (&list)[N], int code)
 // A frequency cell's value in 10 Hz; 0 for an empty or unreadable cell.
 int cellFrequency(const QString &text) { return int(textToFrequency(text).value_or(0)); }
 
-// Writes a frequency cell into its 4 bytes. Bytes whose value the cell already shows stay as
-// they are, so a store writes back exactly what was loaded.
+// Writes a frequency cell into its 4 bytes as packed BCD. A value that 8 digits cannot hold leaves
+// the bytes as they were.
 void storeFrequency(uint8_t *field, std::optional<uint32_t> value)
 {
-    if (value && DecodeBcdFrequency(field) != *value)
+    if (value)
         EncodeBcdFrequency(field, *value);
 }
 

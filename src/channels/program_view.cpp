@@ -9,6 +9,7 @@
 #include "shell/main_frame.h"
 #include "shell/message_box.h"
 
+#include <QScrollBar>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -116,9 +117,12 @@ void CProgramView::LoadChannelGrid()
     if (loadBandLimitsForChannelList(RadioImage))
         RefreshBandPane();
 
-    // The current cell stays on the channel it was on across a reload.
+    // The current cell stays on the channel it was on across a reload, and the grid where it was
+    // scrolled to.
     const int row = m_grid->GetRow();
     const int col = m_grid->GetCol();
+    const int top = m_grid->verticalScrollBar()->value();
+    const int left = m_grid->horizontalScrollBar()->value();
     m_grid->SetRedraw(false);
     for (int n = 1; n <= kChannelCount; ++n) {
         const ChannelRow cells = readChannelRow(RadioImage, n);
@@ -134,6 +138,8 @@ void CProgramView::LoadChannelGrid()
     }
     m_grid->SetRedraw(true);
     m_grid->setCurrentFlexCell(row, col);
+    m_grid->verticalScrollBar()->setValue(top);
+    m_grid->horizontalScrollBar()->setValue(left);
 }
 
 void CProgramView::SaveToImage()

@@ -6,7 +6,8 @@
 
 void CBaseFormView::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1) {
+    // A page without a help context of its own has no F1 handling.
+    if (event->key() == Qt::Key_F1 && helpContext() != 0) {
         ShowHelp(this, helpContext());
         return;
     }

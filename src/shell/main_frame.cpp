@@ -211,6 +211,11 @@ void CMainFrame::createToolBar()
 void CMainFrame::createStatusBar()
 {
     QStatusBar *bar = statusBar();
+    // "Ready" whenever no prompt is shown.
+    connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString &text) {
+        if (text.isEmpty())
+            bar->showMessage(tr("Ready"));
+    });
     bar->showMessage(tr("Ready"));
     m_portPane = new QLabel(bar);
     m_portPane->setAlignment(Qt::AlignCenter);
@@ -243,8 +248,8 @@ void CMainFrame::createTree()
     }
     root->setExpanded(true);
     m_wndTreeBar->setWidget(m_wndTree);
-    m_wndTreeBar->resize(150, 200);
     addDockWidget(Qt::LeftDockWidgetArea, m_wndTreeBar);
+    resizeDocks({m_wndTreeBar}, {150}, Qt::Horizontal);
     connect(m_wndTree, &QTreeWidget::itemClicked, this, &CMainFrame::OnTreeClick);
 
     QAction *toggle = m_wndTreeBar->toggleViewAction();

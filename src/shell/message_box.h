@@ -12,6 +12,11 @@ QMessageBox::StandardButton showMessage(QWidget *parent, const QString &text,
                                         QMessageBox::Icon icon = QMessageBox::Warning,
                                         const QString &caption = QString());
 
+// The caption of the program's message boxes: the model name, empty when there is none. Until start-up
+// sets it, the application's name.
+void setMessageCaption(const QString &caption);
+void resetMessageCaption();
+
 // Tests answer message boxes through this instead of a modal window; null restores the windows.
 using MessageResponder = std::function<QMessageBox::StandardButton(const QString &caption, const QString &text,
                                                                    QMessageBox::StandardButtons buttons)>;

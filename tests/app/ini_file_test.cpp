@@ -1,5 +1,6 @@
 #include "app/app_globals.h"
 #include "app/ini_file.h"
+#include "app/program_app.h"
 
 #include "support/test_files.h"
 
@@ -91,4 +92,34 @@ TEST(IniFile, ScrambledModeValuesNeedTheSameKey)
     ReadProgramSettings(dir.path());
     EXPECT_EQ(g_bProfessionMode, 1);
     EXPECT_EQ(g_bDualMode, 0); // scrambled with another key
+}
+
+TEST(IniFile, WritingLeavesTextInOtherEncodingsAsItWas)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Program.ini");
+    // The About texts as a Windows program saved them: code-page bytes, no final line break.
+    const QByteArray about = "[About]\r\nCompany=Halvern \xA9\r\nVersion=\xBA\xA3\xC4\xC9";
+    ASSERT_TRUE(writeTestFile(path, "[Setup]\r\nModel=PX\r\n" + about));
+    CIniFile ini;
+    ini.SetPath(path);
+    EXPECT_EQ(ini.GetString("About", "Company", ""), QStringLiteral("Halvern \u00A9"));
+    EXPECT_TRUE(ini.WriteString("Setup", "COM", "/dev/ttyUSB0"));
+    EXPECT_EQ(readTestFile(path), "[Setup]\r\nModel=PX\r\nCOM=/dev/ttyUSB0\r\n" + about);
+    EXPECT_TRUE(ini.WriteString("Extra", "Key", "1"));
+    EXPECT_EQ(readTestFile(path), "[Setup]\r\nModel=PX\r\nCOM=/dev/ttyUSB0\r\n" + about + "\r\n[Extra]\r\nKey=1\r\n");
+}
+
+TEST(ProgramApp, ExitWritesThePortBackOnlyWhenThereIsOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeTestFile(dir.filePath("Program.ini"), "[Setup]\nModel=PX\n"));
+    ReadProgramSettings(dir.path());
+    CProgramApp app;
+    app.ExitInstance();
+    EXPECT_EQ(readTestFile(dir.filePath("Program.ini")), "[Setup]\nModel=PX\n");
+    g_strPortName = QStringLiteral("/dev/ttyUSB3");
+    app.ExitInstance();
+    EXPECT_EQ(readTestFile(dir.filePath("Program.ini")), "[Setup]\nModel=PX\nCOM=/dev/ttyUSB3\n");
+    g_strPortName.clear();
 }

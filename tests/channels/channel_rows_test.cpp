@@ -315,3 +315,19 @@ TEST(ChannelRows, TonesAndListsCommitOnlyIntoChannels)
     EXPECT_EQ(exactListIndex({QStringLiteral("50"), QStringLiteral("5")}, QStringLiteral("5")), 1);
     EXPECT_EQ(exactListIndex({QStringLiteral("D023N")}, QStringLiteral("D02")), -1);
 }
+
+TEST(ChannelRows, StoreWritesFrequenciesAsPackedBcd)
+{
+    // 5A is no BCD byte; it reads as 60, so the cell shows 146.00000, and the store writes that.
+    ImageBytes image = blankImage();
+    uint8_t *rx = channelRecord(image, 1);
+    const uint8_t odd[4] = {0x00, 0x00, 0x5A, 0x14};
+    std::copy(odd, odd + 4, rx);
+    std::copy(odd, odd + 4, rx + 4);
+    const ChannelRow cells = readChannelRow(image, 1);
+    EXPECT_EQ(cells[chcol::Rx], QStringLiteral("146.00000"));
+    writeChannelRow(image, 1, cells);
+    const uint8_t canonical[4] = {0x00, 0x00, 0x60, 0x14};
+    EXPECT_TRUE(std::equal(canonical, canonical + 4, rx));
+    EXPECT_TRUE(std::equal(canonical, canonical + 4, rx + 4));
+}

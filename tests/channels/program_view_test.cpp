@@ -454,3 +454,16 @@ TEST_F(ProgramViewTest, DISABLED_LoadAndStoreTiming)
     std::printf("channel list of 256 rows: load %.2f ms, store %.2f ms (mean of %d)\n", load / 1e6 / kRuns,
                 store / 1e6 / kRuns, kRuns);
 }
+
+TEST_F(ProgramViewTest, ReloadKeepsTheGridWhereItWasScrolled)
+{
+    RadioImage = craftedImage();
+    view->LoadFromImage();
+    grid()->setCurrentFlexCell(110, chcol::Tx);
+    grid()->verticalScrollBar()->setValue(grid()->verticalScrollBar()->maximum() / 3);
+    const int top = grid()->verticalScrollBar()->value();
+    view->LoadFromImage();
+    EXPECT_EQ(grid()->verticalScrollBar()->value(), top);
+    EXPECT_EQ(grid()->GetRow(), 110);
+    EXPECT_EQ(grid()->GetCol(), chcol::Tx);
+}

@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -374,4 +375,45 @@ TEST_F(MainFrameTest, ReadStoresFirstThenReloadsThePages)
     EXPECT_EQ(view(PageKind::Channel)->shown(), 9);
     shellHooks().runTransfer = nullptr;
     RegisterPageView(PageKind::Channel, nullptr);
+}
+
+TEST_F(MainFrameTest, SaveWithACurrentFileStoresThePagesAndKeepsTheTitle)
+{
+    start("[Setup]\nModel=PX\n");
+    m_frame->OpenPage(PageKind::Scan);
+    const QString path = m_dir.filePath("DATA/current.dat");
+    ASSERT_TRUE(m_frame->SaveParamFile(path));
+    const QString title = m_frame->windowTitle();
+    view(PageKind::Scan)->setValue(61);
+    m_frame->OnFileSave(); // no dialog: the current file is written
+    ParamBytes p{};
+    ImageBytes img{};
+    ASSERT_TRUE(readParamFile(path, p, img).ok);
+    EXPECT_EQ(img[kScanByte], 61);
+    EXPECT_EQ(m_frame->windowTitle(), title);
+}
+
+TEST_F(MainFrameTest, StatusBarAndTreeBarAtStartUp)
+{
+    start("[Setup]\nModel=PX\n");
+    QStatusBar *bar = m_frame->statusBar();
+    EXPECT_EQ(bar->currentMessage(), QStringLiteral("Ready"));
+    bar->showMessage(QStringLiteral("Open an existing document"));
+    bar->clearMessage();
+    EXPECT_EQ(bar->currentMessage(), QStringLiteral("Ready")) << "back to Ready once a prompt goes";
+    EXPECT_NEAR(m_frame->treeBar()->width(), 150, 4);
+}
+
+TEST_F(MainFrameTest, MessagesCarryTheModelNameEvenWhenItIsEmpty)
+{
+    start("[Setup]\n");
+    QString caption = QStringLiteral("unset");
+    setMessageResponder([&](const QString &c, const QString &, QMessageBox::StandardButtons) {
+        caption = c;
+        return QMessageBox::Ok;
+    });
+    setMessageCaption(g_strModelName);
+    showMessage(nullptr, QStringLiteral("Read successfully"));
+    resetMessageCaption();
+    EXPECT_EQ(caption, QString());
 }
