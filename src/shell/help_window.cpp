@@ -10,10 +10,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
-
 // topics.txt beside the help pages maps a help context to its page: "<context> <file>" a line.
-QString topicFor(int context)
+QString HelpTopicFile(int context)
 {
     const QString dir = QFileInfo(g_strHelpFile).absolutePath() + u'/';
     if (context == 0)
@@ -31,6 +29,8 @@ QString topicFor(int context)
     }
     return g_strHelpFile;
 }
+
+namespace {
 
 class HelpWindow : public QDialog
 {
@@ -63,11 +63,9 @@ QPointer<HelpWindow> g_helpWindow;
 
 } // namespace
 
-QString HelpTopicFile(int context) { return topicFor(context); }
-
 void ShowHelp(QWidget *owner, int context)
 {
-    const QString page = topicFor(context);
+    const QString page = HelpTopicFile(context);
     // A missing help file is the help's own business: nothing is reported.
     if (!QFileInfo::exists(page.section(u'#', 0, 0)))
         return;

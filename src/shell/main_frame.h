@@ -87,8 +87,6 @@ public:
     QMenu *editMenu() const { return m_editMenu; }
     QMdiArea *mdiArea() const { return m_mdi; }
     QDockWidget *treeBar() const { return m_wndTreeBar; }
-    QLabel *portPane() const { return m_portPane; }
-    QLabel *bandPane() const { return m_bandPane; }
 
     // Removes "Boot", and "Gps" unless this configuration offers it, from the Edit menu.
     void PruneEditMenu();
