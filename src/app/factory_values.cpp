@@ -16,6 +16,11 @@
 #include "signalling/five_tone_layout.h"
 #include "signalling/two_tone_layout.h"
 
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+
 // Each region keeps its factory values beside its layout; this only calls them in turn.
 void WriteFactoryValues(ParamBytes &param, ImageBytes &image, FactorySet set)
 {
@@ -41,4 +46,24 @@ void WriteFactoryValues(ParamBytes &param, ImageBytes &image, FactorySet set)
     // from the factory settings is Default.dat itself.
     ReadBandLimits(image);
     DeriveImageMaps(image, false, false);
+}
+
+bool readFactoryFile(const QString &path, ImageBytes &image)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(qint64(image.size()));
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    std::copy(bytes.begin(), bytes.end(), image.begin());
+    return true;
+}
+
+bool writeFactoryFile(const QString &path, const ImageBytes &image)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly)
+        && file.write(reinterpret_cast<const char *>(image.data()), qint64(image.size())) == qint64(image.size())
+        && file.commit();
 }

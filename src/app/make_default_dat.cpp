@@ -1,4 +1,5 @@
-// Writes Default.dat and Factory.dat from the factory values kept beside each region.
+// Writes Default.dat (a parameter file) and Factory.dat (a bare radio image) from the factory
+// values kept beside each region.
 #include "app/factory_values.h"
 #include "image/param_file.h"
 
@@ -16,7 +17,7 @@ int main(int argc, char **argv)
     if (!writeParamFile(QString::fromLocal8Bit(argv[1]), param, image).ok)
         return 1;
     WriteFactoryValues(param, image, FactorySet::Factory);
-    if (!writeParamFile(QString::fromLocal8Bit(argv[2]), param, image).ok)
+    if (!writeFactoryFile(QString::fromLocal8Bit(argv[2]), image))
         return 1;
     return 0;
 }

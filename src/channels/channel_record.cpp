@@ -31,9 +31,49 @@ constexpr int kMaxDcsNumber = 777;
 // Bytes 12-15 of an empty channel: 0.6 MHz.
 constexpr uint32_t kDefaultOffset = 60000;
 
+// Three digits whatever the code, so that "D008N" is the one text of code 8.
 QString dcsText(int code, QChar polarity)
 {
     return QString::asprintf("D%03d", code) + polarity;
+}
+
+bool isBcdByte(uint8_t b) { return (b >> 4) <= 9 && (b & 0x0F) <= 9; }
+
+// A tone word is shown by its tone or code only when that text is one the tone field keeps as
+// it is and that stores back as the same word: a CTCSS tone of 60.0..280.0 Hz or a DCS code of
+// 1..777, in valid BCD. Any other word (a nibble above 9, a tone or code out of range) is shown
+// by its raw value, so that a load and a store give it back unchanged and it never passes for
+// another tone.
+bool hasToneText(uint8_t lo, uint8_t hi)
+{
+    if (!isBcdByte(lo))
+        return false;
+    if (hi >= 0x80) {
+        const int code = (hi - (hi >= 0xC0 ? 0xC0 : 0x80)) * 100 + BcdToByte(lo);
+        return code >= 1 && code <= kMaxDcsNumber;
+    }
+    const int tenths = BcdToByte(hi) * 100 + BcdToByte(lo);
+    return isBcdByte(hi) && tenths >= kMinCtcssTenths && tenths <= kMaxCtcssTenths;
+}
+
+// The raw form of a tone word: "0x" and the word as four hexadecimal digits, high byte first.
+QString rawToneText(uint8_t lo, uint8_t hi)
+{
+    return QString::asprintf("0x%04X", (hi << 8) | lo);
+}
+
+std::optional<ToneCode> readRawTone(const QString &text)
+{
+    if (text.size() != 6 || text[0] != u'0' || (text[1] != u'x' && text[1] != u'X'))
+        return std::nullopt;
+    int word = 0;
+    for (int i = 2; i < 6; ++i) {
+        const int digit = HexCharToValue(text[i]);
+        if (digit > 15)
+            return std::nullopt;
+        word = word * 16 + digit;
+    }
+    return ToneCode{uint8_t(word & 0xFF), uint8_t(word >> 8)};
 }
 
 // A DCS number written with its letters in any of the orders users type them.
@@ -93,18 +133,20 @@ QString ToneCodeToText(uint8_t lo, uint8_t hi)
 {
     if (hi == 0xFF || hi == 0x00)
         return toneNoneText();
+    if (!hasToneText(lo, hi))
+        return rawToneText(lo, hi);
     if (hi >= 0x80) {
         const bool inverted = hi >= 0xC0;
-        const int d = hi - (inverted ? 0xC0 : 0x80);
-        const int code = d * 100 + BcdToByte(lo);
-        return (d == 0 ? QStringLiteral("D0") : QStringLiteral("D")) + QString::number(code)
-            + (inverted ? u'I' : u'N');
+        const int code = (hi - (inverted ? 0xC0 : 0x80)) * 100 + BcdToByte(lo);
+        return dcsText(code, inverted ? u'I' : u'N');
     }
     return tenthsToText(BcdToByte(hi) * 100 + BcdToByte(lo));
 }
 
 ToneCode TextToToneCode(const QString &text)
 {
+    if (const std::optional<ToneCode> raw = readRawTone(text))
+        return *raw;
     if (text.contains(u'D')) {
         const QString rest = text.mid(1);
         const ScaledNumber n = parseLeadingInt(rest);
@@ -124,10 +166,17 @@ void NormalizeToneText(QString &text)
     if (text.isEmpty())
         return;
     text = text.toUpper();
-    if (text.contains(u'.')) {
+    if (const std::optional<ToneCode> raw = readRawTone(text)) {
+        text = ToneCodeToText(*raw);
+        return;
+    }
+    const qsizetype point = text.indexOf(u'.');
+    if (point >= 0) {
         const ScaledNumber n = parseScaledDecimal(text, 1);
         if (n.status == NumberParse::Overflow || n.value < kMinCtcssTenths || n.value > kMaxCtcssTenths)
             text = toneNoneText();
+        else if (point + 1 == text.size() || text[point + 1] < u'0' || text[point + 1] > u'9')
+            text = tenthsToText(int(n.value));   // "82." is 82.0 Hz
         return;
     }
     const int v = readDcsNumber(text);

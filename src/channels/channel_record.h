@@ -126,10 +126,14 @@ constexpr ToneCode kNoTone{0xFF, 0xFF};
 // The text of "no tone" in the tone lists.
 QString toneNoneText();
 
+// "None" for a high byte of 0x00 or 0xFF; "D023N"/"D023I" for a DCS code of 1..777; "88.5" for a
+// CTCSS tone of 60.0..280.0 Hz; any other word by its raw value, "0x7C50" for the bytes 50 7C.
+// TextToToneCode gives every word but the no-tone ones back from its text.
 QString ToneCodeToText(uint8_t lo, uint8_t hi);
 inline QString ToneCodeToText(ToneCode t) { return ToneCodeToText(t.lo, t.hi); }
 ToneCode TextToToneCode(const QString &text);
-// Brings typed tone text into "None", "D023N"/"D023I" or a CTCSS text of 60.0..280.0 Hz.
+// Brings typed tone text into "None", "D023N"/"D023I", a CTCSS text of 60.0..280.0 Hz or the raw
+// form of a word that has no other text; every text ToneCodeToText gives stays as it is.
 void NormalizeToneText(QString &text);
 
 ToneCode readTone(const uint8_t *rec, ImageField f);   // f: chan::rxTone or chan::txTone

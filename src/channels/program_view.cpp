@@ -1,6 +1,7 @@
 #include "channels/program_view.h"
 
 #include "app/app_globals.h"
+#include "app/factory_values.h"
 #include "channels/channel_record.h"
 #include "image/derived_data.h"
 #include "image/image.h"
@@ -198,15 +199,11 @@ void CProgramView::RunChannelEditDlg(int, const QString &)
 void CProgramView::OnFactory()
 {
     EndCellEdit();
-    // Factory.dat is a parameter file; only its image part replaces the radio image.
-    ParamBytes param = ParamBlock;
-    ImageBytes image = RadioImage;
-    if (!readParamFile(g_strAppDir + QStringLiteral("Factory.dat"), param, image).ok) {
+    if (!readFactoryFile(g_strAppDir + QStringLiteral("Factory.dat"), RadioImage)) {
         showMessage(this, tr("Could not found default file!"), QMessageBox::Ok, QMessageBox::Warning,
                     QStringLiteral(""));
         return;
     }
-    RadioImage = image;
     LoadFromImage();
 }
 

@@ -68,19 +68,6 @@ void cleanCode(ImageBytes &image, ImageField code, const bool removed[16])
     std::copy_n(kept, count, bytes);
 }
 
-// The contact record indices of the display order, up to its end.
-std::vector<int> contactsInDisplayOrder(const ImageBytes &image)
-{
-    std::vector<int> order;
-    for (int i = 0; i < contacts::kCount; ++i) {
-        const int k = image[contacts::displayOrder.addr + i];
-        if (k >= contacts::kCount)
-            break;
-        order.push_back(k);
-    }
-    return order;
-}
-
 QByteArray readContactName(const ImageBytes &image, int k)
 {
     const ImageField field = contacts::name.record(k, contacts::kStride);
@@ -109,6 +96,23 @@ bool isGroupContact(const ImageBytes &image, int number)
 }
 
 } // namespace
+
+std::vector<int> readContactDisplayOrder(const ImageBytes &image)
+{
+    std::vector<int> order;
+    bool seen[contacts::kCount] = {};
+    for (int i = 0; i < contacts::kCount; ++i) {
+        const int k = image[contacts::displayOrder.addr + i];
+        if (k >= contacts::kCount)
+            break;
+        // A record listed twice would be renamed against itself; a free one is no contact.
+        if (seen[k] || getU8(image, contacts::number.record(k, contacts::kStride)) == 0xFF)
+            continue;
+        seen[k] = true;
+        order.push_back(k);
+    }
+    return order;
+}
 
 int FrequencyBand(const uint8_t *freqField)
 {
@@ -217,7 +221,7 @@ QByteArray NextFreeRecordName(const QList<QByteArray> &names)
 
 void MakeRecordNamesUnique(ImageBytes &image)
 {
-    const std::vector<int> order = contactsInDisplayOrder(image);
+    const std::vector<int> order = readContactDisplayOrder(image);
     QList<QByteArray> names;
     for (int k : order)
         names.append(readContactName(image, k));
@@ -240,7 +244,7 @@ void MakeRecordNamesUnique(ImageBytes &image)
 void RebuildGroupLists(ImageBytes &image)
 {
     std::vector<uint16_t> validNumbers;
-    for (int k : contactsInDisplayOrder(image))
+    for (int k : readContactDisplayOrder(image))
         validNumbers.push_back(uint16_t(k + 1));
 
     for (int n = 1; n <= chan::kChannelCount; ++n) {

@@ -31,6 +31,11 @@ void CleanToneCodes(ImageBytes &image);
 void MakeRecordNamesUnique(ImageBytes &image);
 void RebuildGroupLists(ImageBytes &image);
 
+// The contact record indices (0..63) in display order, as every reader of the order takes it: the
+// order ends at its first entry of 64 or more, and entries that repeat an earlier one or name a
+// free record (first number byte 0xFF) are skipped.
+std::vector<int> readContactDisplayOrder(const ImageBytes &image);
+
 // The group-list step of RebuildGroupLists, which the contact page's store repeats: each list
 // keeps only the group contacts in use, and channels naming a list left empty get no list.
 void PruneGroupRxLists(ImageBytes &image);

@@ -1,5 +1,9 @@
 #include "signalling/dpmr_layout.h"
 
+#include <QByteArray>
+
+#include <algorithm>
+
 namespace {
 
 // Codes are seven DtmfKey digits; digits 0..9 are their own key codes.
@@ -8,6 +12,23 @@ void putDigits(ImageBytes &image, ImageField f, const char *digits)
     fillField(image, f, 0xFF);
     for (int i = 0; digits[i] != '\0' && i < f.size; ++i)
         image[f.addr + i] = uint8_t(digits[i] - '0');
+}
+
+// Every channel, and every channel the user creates later, starts out naming contact 1 and group
+// receive list 1; the factory settings provide both, as the contact page's first Add would: a
+// group contact "Name 1" with the number 0000001, alone in list 1.
+void writeFactoryContact(ImageBytes &image)
+{
+    fillField(image, contacts::displayOrder, 0xFF);
+    fillField(image, {contacts::number.addr, contacts::kCount * contacts::kStride}, 0xFF);
+    fillField(image, {contacts::groupList.addr, contacts::kGroupListCount * contacts::kGroupListSize}, 0xFF);
+
+    putDigits(image, contacts::number, "0000001");
+    setU8(image, contacts::typeByte, 0x01);   // Group
+    const QByteArray name = "Name 1";
+    std::copy(name.begin(), name.end(), fieldPtr(image, contacts::name));
+    setU8(image, contacts::displayOrder, 0);
+    setU8(image, contacts::groupList, 1);
 }
 
 } // namespace
@@ -42,4 +63,6 @@ void writeDpmrFactoryValues(ImageBytes &image)
 
     setU8(image, dpmr::encryptionOn, 0);
     setU16(image, dpmr::keyMask, 0);
+
+    writeFactoryContact(image);
 }

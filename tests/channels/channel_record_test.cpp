@@ -33,7 +33,10 @@ TEST(ToneCode, WorkedExamples)
     constexpr ToText toText[] = {
         {0xFF, 0xFF, "None"},  {0x00, 0x00, "None"},  {0x37, 0x00, "None"}, {0x23, 0x80, "D023N"},
         {0x14, 0xC1, "D114I"}, {0x30, 0x06, "63.0"},  {0x41, 0x25, "254.1"}, {0x85, 0x08, "88.5"},
-        {0x54, 0xC7, "D754I"}, {0x06, 0x80, "D06N"},
+        {0x54, 0xC7, "D754I"}, {0x06, 0x80, "D006N"}, {0x08, 0xC0, "D008I"},
+        // words with no tone or code of their own show their raw value
+        {0x50, 0x7C, "0x7C50"}, {0x0A, 0x08, "0x080A"}, {0x99, 0x05, "0x0599"}, {0x01, 0x28, "0x2801"},
+        {0x00, 0x80, "0x8000"}, {0x78, 0xC7, "0xC778"}, {0x1F, 0x81, "0x811F"}, {0x00, 0xFE, "0xFE00"},
     };
     for (const auto &c : toText)
         EXPECT_EQ(ToneCodeToText(c.lo, c.hi), QString::fromLatin1(c.text)) << c.text;
@@ -42,6 +45,7 @@ TEST(ToneCode, WorkedExamples)
     constexpr ToCode toCode[] = {
         {"None", 0xFF, 0xFF},  {"D017N", 0x17, 0x80}, {"D017I", 0x17, 0xC0}, {"D023N", 0x23, 0x80},
         {"D754I", 0x54, 0xC7}, {"88.5", 0x85, 0x08},  {"254.1", 0x41, 0x25}, {"", 0x00, 0x00},
+        {"D008N", 0x08, 0x80}, {"0x7C50", 0x50, 0x7C}, {"0xd0af", 0xAF, 0xD0}, {"0x0885", 0x85, 0x08},
     };
     for (const auto &c : toCode)
         EXPECT_EQ(TextToToneCode(QString::fromLatin1(c.text)), (ToneCode{c.lo, c.hi})) << c.text;
@@ -80,12 +84,39 @@ TEST(ToneCode, NormalizeTypedText)
         {"dn23", "D023N"},  {"di23", "D023I"},  {"nd23", "D023N"},  {"id23", "D023I"},
         {"n 23", "D023N"},  {"D", "None"},      {"D-5", "None"},
         {"99999999999999999999", "None"}, {"1e30.5", "None"},
+        {"8", "D008N"},     {"82.", "82.0"},    {"82.x", "82.0"},   {"0x7c50", "0x7C50"},
+        {"0x0885", "88.5"}, {"0X8023", "D023N"}, {"0x00ab", "None"}, {"0x12345", "None"},
     };
     for (const auto &c : cases) {
         QString s = QString::fromLatin1(c.in);
         NormalizeToneText(s);
         EXPECT_EQ(s, QString::fromLatin1(c.out)) << c.in;
     }
+}
+
+// Every tone word the program shows stores back as the same word, and its text is one the tone
+// field keeps when the user leaves it unchanged; so no word passes for another tone. The words
+// of no tone all show "None", which stores as FF FF.
+TEST(ToneCode, EveryWordShowsATextThatGivesItBack)
+{
+    int named = 0;
+    for (int word = 0; word <= 0xFFFF; ++word) {
+        const ToneCode code{uint8_t(word & 0xFF), uint8_t(word >> 8)};
+        const QString text = ToneCodeToText(code);
+        QString normalised = text;
+        NormalizeToneText(normalised);
+        ASSERT_EQ(normalised, text) << std::hex << word;
+        if (code.hi == 0x00 || code.hi == 0xFF) {
+            ASSERT_EQ(text, QStringLiteral("None")) << std::hex << word;
+            ASSERT_EQ(TextToToneCode(text), kNoTone) << std::hex << word;
+            continue;
+        }
+        ASSERT_EQ(TextToToneCode(text), code) << std::hex << word << " " << text.toStdString();
+        if (!text.startsWith(QStringLiteral("0x")))
+            ++named;
+    }
+    // CTCSS 60.0..280.0 Hz, and DCS 1..777 of each polarity, in BCD.
+    EXPECT_EQ(named, 2201 + 2 * 777);
 }
 
 TEST(SquelchMode, NamesAndIndices)
@@ -169,6 +200,10 @@ TEST(ChannelRecordCodec, RecordsRoundTripByteForByte)
          {0x00, 0x00, 0x50, 0x14, 0x00, 0x00, 0x50, 0x14, 0xFF, 0xFF, 0x14, 0xC1, 0xFF, 0xFF, 0xFF, 0xFF,
           0x40, 0x03, 0x73, 0x00, 0x01, 0x00, 0x01, 0xFF, 0x06, 0x03, 0x00, 0xFF, 0x00, 0xFF, 0xFF, 0xFF},
          14500000, 14500000, "None", "D114I", 0},
+        {"tone words that are no tone stay as they are",
+         {0x00, 0x50, 0x00, 0x40, 0x00, 0x50, 0x00, 0x40, 0x50, 0x7C, 0xAA, 0xC3, 0x00, 0x00, 0x00, 0x00,
+          0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0xFF, 0xFF},
+         40005000, 40005000, "0x7C50", "0xC3AA", 0},
         {"empty channel", kEmptyRecord, std::nullopt, std::nullopt, "None", "None", 1},
     };
     for (const auto &c : cases) {

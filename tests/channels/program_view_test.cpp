@@ -8,6 +8,7 @@
 #include "image/param_file.h"
 #include "shell/flex_grid.h"
 #include "shell/message_box.h"
+#include "support/test_files.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -416,15 +417,15 @@ TEST_F(ProgramViewTest, HiddenButtons)
     EXPECT_TRUE(caption.isEmpty());
     EXPECT_EQ(RadioImage, before);
 
-    // Factory.dat is a parameter file: its image part becomes the radio image.
+    // Factory.dat is a bare image: all of it becomes the radio image.
     g_strAppDir = QStringLiteral(TEST_BIN_DIR "/");
     text.clear();
     view->OnFactory();
     EXPECT_TRUE(text.isEmpty());
-    ParamBytes param;
+    const QByteArray file = readTestFile(QStringLiteral(TEST_BIN_DIR "/Factory.dat"));
+    ASSERT_EQ(file.size(), qsizetype(sizeof(ImageBytes)));
     ImageBytes factory;
-    factory.fill(0xFF);
-    ASSERT_TRUE(readParamFile(QStringLiteral(TEST_BIN_DIR "/Factory.dat"), param, factory).ok);
+    std::copy(file.begin(), file.end(), factory.begin());
     EXPECT_EQ(RadioImage, factory);
     EXPECT_EQ(grid()->GetTextMatrix(1, chcol::Rx), frequencyFieldText(channelRecord(factory, 1)));
     g_strAppDir = appDir;

@@ -307,6 +307,42 @@ TEST_F(Contacts, EmptyAndRepeatedNamesGetFreeNumberedNames)
     }
 }
 
+// An order that lists a record twice, or a free record, must not make the repairs rename a contact
+// at every pass nor write into a free record; the contacts it does list are read once each.
+TEST_F(Contacts, DisplayOrderSkipsRepeatedAndFreeRecords)
+{
+    addContact(5, "ABC", true);    // contact 6
+    addContact(9, "", true);       // contact 10
+    const ImageField freeRecord{uint16_t(contacts::number.record(12, contacts::kStride).addr), contacts::kStride};
+    fillField(image, freeRecord, 0xFF);
+    std::copy_n("ABC", 3, image.begin() + contacts::name.record(12, contacts::kStride).addr);
+    putBytes(image, contacts::displayOrder, {5, 5, 12, 9, 5, 9, 0x40, 7});
+    for (int n : {1, 2, 3}) {
+        useChannel(n);
+        image[ChannelOffset(n) + chan::rxGroupList.addr] = 0;
+    }
+    image[ChannelOffset(1) + chan::contact.addr] = 6;
+    image[ChannelOffset(2) + chan::contact.addr] = 13;   // the free record
+    image[ChannelOffset(3) + chan::contact.addr] = 10;
+
+    EXPECT_EQ(readContactDisplayOrder(image), std::vector<int>({5, 9}));
+
+    const Bytes freeBefore = bytesAt(image, freeRecord);
+    for (int pass = 1; pass <= 3; ++pass) {
+        SCOPED_TRACE(pass);
+        MakeRecordNamesUnique(image);
+        RebuildGroupLists(image);
+        EXPECT_EQ(nameBytes(5), Bytes({'A', 'B', 'C', 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                       0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+        EXPECT_EQ(nameBytes(9), Bytes({'N', 'a', 'm', 'e', ' ', '1', 0xFF, 0xFF,
+                                       0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+        EXPECT_EQ(bytesAt(image, freeRecord), freeBefore);
+        EXPECT_EQ(image[ChannelOffset(1) + chan::contact.addr], 6);
+        EXPECT_EQ(image[ChannelOffset(2) + chan::contact.addr], 0xFF);
+        EXPECT_EQ(image[ChannelOffset(3) + chan::contact.addr], 10);
+    }
+}
+
 TEST_F(Contacts, NextFreeNameAndListLookup)
 {
     EXPECT_EQ(NextFreeRecordName({"ABC", "Name 1", "Name 3"}), "Name 2");
