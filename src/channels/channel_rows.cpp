@@ -128,9 +128,11 @@ void writeChannelRow(ImageBytes &image, int n, const ChannelRow &row)
     storeFrequency(rec + chan::rxFreq.addr, rx);
     std::optional<uint32_t> tx;
     if (row[chcol::Tx].isEmpty()) {
-        // An absent transmit frequency stays absent; it is never stored as 0.
-        if (!frequencyFieldText(rec + chan::txFreq.addr).isEmpty())
-            SetFrequencyAbsent(rec + chan::txFreq.addr);
+        // An empty transmit cell is stored as the absent marker, whatever the bytes held before
+        // (a byte 3 of 0x00 also shows empty); like any empty frequency text it reads as 0 for
+        // the shift and offset below.
+        SetFrequencyAbsent(rec + chan::txFreq.addr);
+        tx = 0;
     } else {
         tx = textToFrequency(row[chcol::Tx]);
         storeFrequency(rec + chan::txFreq.addr, tx);
@@ -158,7 +160,7 @@ void writeChannelRow(ImageBytes &image, int n, const ChannelRow &row)
         chan::setBits(rec, chan::scanAdd, 0);
     chan::setBits(rec, chan::channelType, std::max(0, exactListIndex(channelTypeTexts(), row[chcol::Type])));
 
-    // Shift and offset follow the two frequencies; with no transmit frequency there is nothing to derive.
+    // Shift and offset follow the two frequencies.
     if (rx && tx) {
         const int64_t d = int64_t(*rx) - int64_t(*tx);
         chan::setBits(rec, chan::offsetDirection, d < 0 ? 1 : d > 0 ? 2 : 0);

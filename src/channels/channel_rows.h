@@ -55,9 +55,10 @@ ChannelRow readChannelRow(const ImageBytes &image, int n);
 
 // Stores row n into channel n and its alias. An empty row writes the empty-channel record; a
 // filled row writes the fields the list shows (plus shift and offset derived from the two
-// frequencies), corrects squelch mode and busy lock that need a tone or signal the channel
-// lacks, and keeps every other bit. A channel that was not in use starts from the empty-channel
-// record, not from whatever bytes it held.
+// frequencies; an empty transmit cell writes FF FF FF FF and counts as 0 there), corrects
+// squelch mode and busy lock that need a tone or signal the channel lacks, and keeps every other
+// bit. A channel that was not in use starts from the empty-channel record, not from whatever
+// bytes it held.
 void writeChannelRow(ImageBytes &image, int n, const ChannelRow &row);
 
 // The receive lower and upper limits of the three band entries into the band table, as the

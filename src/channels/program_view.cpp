@@ -6,9 +6,11 @@
 #include "image/derived_data.h"
 #include "image/image.h"
 #include "image/param_file.h"
+#include "shell/edit_combo.h"
 #include "shell/flex_grid.h"
 #include "shell/main_frame.h"
 #include "shell/message_box.h"
+#include "shell/name_edit.h"
 
 #include <QScrollBar>
 #include <QComboBox>
@@ -30,7 +32,7 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 CProgramView::CProgramView(QWidget *parent)
     : CBaseFormView(parent),
-      m_toneEditor(new QComboBox(this)),
+      m_toneEditor(new CEditCombo(this)),
       m_aliasEditor(new QLineEdit(this)),
       m_freqEditor(new QLineEdit(this)),
       m_listEditor(new QComboBox(this)),
@@ -39,8 +41,7 @@ CProgramView::CProgramView(QWidget *parent)
       m_factoryButton(new QPushButton(tr("Factory"), this)),
       m_abSwitchButton(new QPushButton(tr("A/B switch"), this))
 {
-    m_toneEditor->setEditable(true);
-    m_toneEditor->setInsertPolicy(QComboBox::NoInsert);
+    // Typed tones reach NormalizeToneText as typed; the list only offers the table's names.
     m_toneEditor->setMaxVisibleItems(16);
     m_listEditor->setEditable(false);
 
@@ -100,7 +101,7 @@ void CProgramView::SetupChannelGrid()
 void CProgramView::InitCellEditors()
 {
     BuildToneTable(m_toneNames);
-    m_aliasEditor->setMaxLength(chan::kAliasSize);
+    limitToNameField(m_aliasEditor, chan::kAliasSize);
     m_toneEditor->clear();
     m_toneEditor->addItems(m_toneNames);
 }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -222,11 +223,77 @@ void FitString(QString &s, QChar fill, int n, bool padLeft)
     s = padLeft ? pad + s : s + pad;
 }
 
+namespace {
+
+// A reader ends a name at 0x00 or 0xFF, so a character with such a byte cannot be stored; nor can
+// one the code page has no bytes for.
+bool storableInName(const QByteArray &bytes)
+{
+    return !bytes.isEmpty() && !bytes.contains(char(0x00)) && !bytes.contains(char(0xFF));
+}
+
+} // namespace
+
 void EncodeNameField(uint8_t *field, int width, const QString &text)
 {
     std::memset(field, 0xFF, std::size_t(width));
-    const QByteArray bytes = variant().textCodec().encode(text, width);
-    std::memcpy(field, bytes.constData(), std::size_t(bytes.size()));
+    int used = 0;
+    for (const TextCodec::EncodedChar &c : variant().textCodec().encodeEach(text)) {
+        const QByteArray piece = storableInName(c.bytes) ? c.bytes : QByteArray(1, '?');
+        if (used + piece.size() > width)
+            break;
+        std::memcpy(field + used, piece.constData(), std::size_t(piece.size()));
+        used += int(piece.size());
+    }
+}
+
+bool fitsNameField(const QString &text, int width)
+{
+    int used = 0;
+    for (const TextCodec::EncodedChar &c : variant().textCodec().encodeEach(text)) {
+        if (!storableInName(c.bytes))
+            return false;
+        used += int(c.bytes.size());
+    }
+    return used <= width;
+}
+
+bool fitNameFieldEdit(QString &text, int &pos, int width)
+{
+    struct Kept { qsizetype pos, units; int bytes; };
+    std::vector<Kept> kept;
+    int used = 0;
+    int cursor = std::clamp(pos, 0, int(text.size()));
+    int newCursor = cursor;
+    for (const TextCodec::EncodedChar &c : variant().textCodec().encodeEach(text)) {
+        if (storableInName(c.bytes)) {
+            kept.push_back({c.pos, c.units, int(c.bytes.size())});
+            used += int(c.bytes.size());
+        } else if (c.pos < cursor) {
+            newCursor -= int(c.units);
+        }
+    }
+    // Too long: what was put in last goes first, as a maximum length cuts an insertion at the
+    // cursor; with nothing before the cursor the end goes.
+    while (used > width && !kept.empty()) {
+        auto last = std::find_if(kept.rbegin(), kept.rend(), [&](const Kept &k) { return k.pos < cursor; });
+        if (last == kept.rend()) {
+            used -= kept.back().bytes;
+            kept.pop_back();
+            continue;
+        }
+        newCursor -= int(last->units);
+        used -= last->bytes;
+        kept.erase(std::next(last).base());
+    }
+    QString out;
+    out.reserve(text.size());
+    for (const Kept &k : kept)
+        out.append(QStringView(text).mid(k.pos, k.units));
+    const bool changed = out != text;
+    text = out;
+    pos = std::clamp(newCursor, 0, int(text.size()));
+    return changed;
 }
 
 QString DecodeNameField(const uint8_t *field, int width)

@@ -63,9 +63,22 @@ void FitString(QString &s, QChar fill, int n, bool padLeft);
 // A name field: text padded with 0xFF, no terminator, in the build's code page. Encoding never
 // splits a double-byte character; bytes that do not decode come back unchanged on the next
 // encode. Decoding stops at the first 0xFF, the first 0x00 or the end of the field.
+//
+// A character is storable in a name when the code page has bytes for it and none of them is 0x00
+// or 0xFF (a reader would end the name there: "ÿ" is 0xFF in Windows-1252). Encoding writes
+// '?' for any other character.
 constexpr int kNameFieldSize = 16;
 void EncodeNameField(uint8_t *field, int width, const QString &text);
 QString DecodeNameField(const uint8_t *field, int width);
+
+// Whether text is stored unchanged in a name field of width bytes: every character storable and
+// all of them within width bytes.
+bool fitsNameField(const QString &text, int width);
+// Brings an edited text into a name field of width bytes, as a name editor takes input: the
+// characters that cannot be stored are dropped; a text still too long then loses the characters
+// just before pos (the end of what was typed, pasted or dropped) until it fits, as a maximum
+// length cuts an insertion, and whole characters only. pos follows the text. True when text changed.
+bool fitNameFieldEdit(QString &text, int &pos, int width);
 
 template <std::size_t N>
 void EncodeNameField(std::array<uint8_t, N> &b, ImageField f, const QString &text) { EncodeNameField(fieldPtr(b, f), f.size, text); }

@@ -30,6 +30,9 @@ public:
         m_extent = px;
         updateGeometry();
     }
+    // The look of a section of this header, for the corner cell drawn beside it.
+    void initSectionOption(QStyleOptionHeader *option) const { initStyleOption(option); }
+
     int extent() const
     {
         if (m_extent >= 0)
@@ -53,22 +56,40 @@ private:
     int m_extent = -1;
 };
 
-// Hides the selection and the focus frame as the grid's HighLight and FocusRect say.
+// Draws the selection and the focus frame as the grid's HighLight and FocusRect say. The current
+// cell never shows the selection fill: it keeps its own colours (a page colours its text), and the
+// fill is for the other cells of a selected row or column.
 class FlexDelegate : public QStyledItemDelegate
 {
 public:
     explicit FlexDelegate(CFlexGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const int highLight = m_grid->GetHighLight();
-        const bool showSelection = highLight == 1 || (highLight == 2 && m_grid->hasFocus());
-        if (!showSelection)
-            option->state &= ~QStyle::State_Selected;
-        if (m_grid->GetFocusRect() == 0)
-            option->state &= ~QStyle::State_HasFocus;
+        QStyleOptionViewItem cell = option;
+        if ((option.state & QStyle::State_Selected) && !m_grid->showsSelectionAt(index)) {
+            cell.state &= ~QStyle::State_Selected;
+            // Some styles fill a selected cell's panel before the delegate draws; the grid's own
+            // background goes back over it.
+            const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                             : (option.state & QStyle::State_Active)    ? QPalette::Normal
+                                                                                          : QPalette::Inactive;
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Base));
+        }
+        // The focus frame is drawn here, not by the style: some styles tint the whole cell for it.
+        const bool focusFrame = (cell.state & QStyle::State_HasFocus) && m_grid->GetFocusRect() != 0;
+        cell.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, cell, index);
+        if (focusFrame) {
+            // FocusRect 1 is a light dotted frame, 2 a heavy one.
+            const bool heavy = m_grid->GetFocusRect() == 2;
+            painter->save();
+            QPen pen(option.palette.color(QPalette::Text), heavy ? 2 : 1, heavy ? Qt::SolidLine : Qt::DotLine);
+            painter->setPen(pen);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(heavy ? option.rect.adjusted(1, 1, -1, -1) : option.rect.adjusted(1, 1, -2, -2));
+            painter->restore();
+        }
     }
 
 private:
@@ -392,6 +413,13 @@ void CFlexGrid::SetHighLight(int highLight)
 
 int CFlexGrid::GetHighLight() const { return m_highLight; }
 
+bool CFlexGrid::showsSelectionAt(const QModelIndex &index) const
+{
+    if (index == currentIndex())
+        return false;
+    return m_highLight == 1 || (m_highLight == 2 && hasFocus());
+}
+
 void CFlexGrid::SetCellBackColor(FlexColor color)
 {
     QTableWidgetItem *cell = cellItem(m_row, m_col);
@@ -487,19 +515,39 @@ void CFlexGrid::mouseMoveEvent(QMouseEvent *event)
 
 void CFlexGrid::keyboardSearch(const QString &) {}
 
+void CFlexGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableWidget::focusInEvent(event);
+    // A selection shown only with the focus appears and disappears with it.
+    if (m_highLight == 2)
+        viewport()->update();
+}
+
+void CFlexGrid::focusOutEvent(QFocusEvent *event)
+{
+    QTableWidget::focusOutEvent(event);
+    if (m_highLight == 2)
+        viewport()->update();
+}
+
 bool CFlexGrid::eventFilter(QObject *watched, QEvent *event)
 {
     QAbstractButton *corner = cornerButton(this);
     if (corner && watched == corner && event->type() == QEvent::Paint) {
-        // The corner is the fixed cell (0, 0); it carries the first column's header text.
+        // The corner is the fixed cell (0, 0); it carries the first column's header text and looks
+        // like the other headers (the button itself is disabled so that it selects nothing).
+        QHeaderView *header = horizontalHeader();
         QPainter painter(corner);
+        painter.setFont(header->font());
         QStyleOptionHeader option;
-        option.initFrom(corner);
+        flexHeader(header)->initSectionOption(&option);
+        if (header->window()->isActiveWindow())
+            option.state |= QStyle::State_Active;
         option.rect = corner->rect();
-        option.position = QStyleOptionHeader::OnlyOneSection;
+        option.position = QStyleOptionHeader::Beginning;
         option.text = m_cornerText;
         option.textAlignment = flexAlignment(GetColAlignment(0));
-        style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+        header->style()->drawControl(QStyle::CE_Header, &option, &painter, header);
         return true;
     }
 

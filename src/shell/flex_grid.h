@@ -37,7 +37,7 @@ public:
     void SetColAlignment(int col, int alignment);
     int GetColAlignment(int col) const;
 
-    // 0 none, 1 light, 2 heavy; only whether there is one matters here.
+    // The frame around the current cell while the grid has the focus: 0 none, 1 light, 2 heavy.
     void SetFocusRect(int focusRect);
     int GetFocusRect() const;
     // A click in column 0 selects the whole row.
@@ -75,9 +75,12 @@ public:
     int GetMouseCol() const;
     int GetMouseRow() const;
 
-    // 0 never show the selection, 1 always, 2 only while the grid has the focus.
+    // 0 never show the selection, 1 always, 2 only while the grid has the focus. The current cell
+    // itself is never filled with the selection colour, only the other selected cells.
     void SetHighLight(int highLight);
     int GetHighLight() const;
+    // Whether the cell at index is drawn filled as selected when it is selected.
+    bool showsSelectionAt(const QModelIndex &index) const;
 
     // Colours of the current cell; they stay with the cell. 0 = the grid's default.
     void SetCellBackColor(FlexColor color);
@@ -118,6 +121,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyboardSearch(const QString &search) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -89,17 +89,31 @@ QString TextCodec::decode(QByteArrayView bytes) const
 
 QByteArray TextCodec::encode(const QString &text, int maxBytes) const
 {
-    Iconv cd(m_charset, "UTF-16LE");
     QByteArray out;
+    for (const EncodedChar &c : encodeEach(text)) {
+        const QByteArray piece = c.bytes.isEmpty() ? QByteArray(1, '?') : c.bytes;
+        if (maxBytes >= 0 && out.size() + piece.size() > maxBytes)
+            break;
+        out.append(piece);
+    }
+    return out;
+}
+
+std::vector<TextCodec::EncodedChar> TextCodec::encodeEach(QStringView text) const
+{
+    Iconv cd(m_charset, "UTF-16LE");
+    std::vector<EncodedChar> out;
+    out.reserve(std::size_t(text.size()));
     for (qsizetype i = 0; i < text.size(); ++i) {
-        QByteArray piece;
+        EncodedChar piece;
+        piece.pos = i;
         const QChar c = text.at(i);
         if (c.unicode() >= kEscapeBase && c.unicode() <= kEscapeBase + 0xFF) {
-            piece.append(char(c.unicode() - kEscapeBase));
+            piece.bytes.append(char(c.unicode() - kEscapeBase));
         } else if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
-            piece.append(char(c.unicode()));
+            piece.bytes.append(char(c.unicode()));
         } else {
-            const bool pair = c.isHighSurrogate() && i + 1 < text.size();
+            const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
             const char16_t units[2] = {c.unicode(), pair ? text.at(i + 1).unicode() : u'\0'};
             const size_t inLen = pair ? 4 : 2;
             char buf[8];
@@ -108,15 +122,13 @@ QByteArray TextCodec::encode(const QString &text, int maxBytes) const
                 ? cd.convert(reinterpret_cast<const char *>(units), inLen, buf, outLen)
                 : 0;
             if (used == inLen)
-                piece.append(buf, qsizetype(outLen));
-            else
-                piece.append('?');
-            if (pair)
+                piece.bytes.append(buf, qsizetype(outLen));
+            if (pair) {
+                piece.units = 2;
                 ++i;
+            }
         }
-        if (maxBytes >= 0 && out.size() + piece.size() > maxBytes)
-            break;
-        out.append(piece);
+        out.push_back(std::move(piece));
     }
     return out;
 }

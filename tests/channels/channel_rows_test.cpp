@@ -160,27 +160,39 @@ TEST(ChannelRows, EmptyRowsStoreTheEmptyChannel)
     EXPECT_EQ(image, blankImage());
 }
 
-TEST(ChannelRows, AbsentTransmitFrequencyIsNeverStoredAsANumber)
+TEST(ChannelRows, EmptyTransmitCellStoresTheAbsentMarker)
 {
+    // Whatever the transmit bytes held when they showed empty (or when the cell was emptied over a
+    // stored frequency), an empty cell stores FF FF FF FF. It reads as 0 for the shift and offset:
+    // transmit below receive by the whole receive frequency, 145.00000 MHz.
+    struct Case { const char *name; std::array<uint8_t, 4> tx; bool clearCell; };
+    const Case cases[] = {
+        {"absent marker", {0xFF, 0xFF, 0xFF, 0xFF}, false},
+        {"byte 3 of 0x00", {0x12, 0x34, 0x56, 0x00}, false},
+        {"all zero", {0x00, 0x00, 0x00, 0x00}, false},
+        {"cell emptied over 145.60000", {0x00, 0x00, 0x56, 0x14}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageBytes image = blankImage();
+        Record r = kAnalog;
+        std::copy(c.tx.begin(), c.tx.end(), &r[4]);
+        putRecord(image, 2, r);
+        ChannelRow cells = readChannelRow(image, 2);
+        if (c.clearCell)
+            cells[chcol::Tx].clear();
+        EXPECT_TRUE(cells[chcol::Tx].isEmpty());
+        writeChannelRow(image, 2, cells);
+
+        Record expected = kAnalog;
+        std::fill_n(&expected[4], 4, 0xFF);
+        const uint8_t offset[] = {0x00, 0x00, 0x50, 0x14};
+        std::copy(std::begin(offset), std::end(offset), &expected[12]);
+        expected[17] = 0x80;
+        EXPECT_EQ(recordOf(image, 2), expected);
+    }
+
     ImageBytes image = blankImage();
-    Record r = kAnalog;
-    std::fill_n(&r[4], 4, 0xFF);
-    putRecord(image, 2, r);
-    const ChannelRow cells = readChannelRow(image, 2);
-    EXPECT_TRUE(cells[chcol::Tx].isEmpty());
-    writeChannelRow(image, 2, cells);
-    // Transmit stays FF FF FF FF; shift and offset cannot be derived and stay as they were.
-    EXPECT_EQ(recordOf(image, 2), r);
-
-    // A cell emptied over a stored transmit frequency marks it absent.
-    putRecord(image, 2, kAnalog);
-    ChannelRow edited = readChannelRow(image, 2);
-    edited[chcol::Tx].clear();
-    writeChannelRow(image, 2, edited);
-    Record expected = kAnalog;
-    std::fill_n(&expected[4], 4, 0xFF);
-    EXPECT_EQ(recordOf(image, 2), expected);
-
     // Bytes that are not BCD can decode to 9 digits; such a value is shown but never encoded.
     Record wide = kAnalog;
     wide[7] = 0xA0;

@@ -9,12 +9,16 @@
 #include "shell/flex_grid.h"
 #include "shell/message_box.h"
 #include "support/test_files.h"
+#include "support/text_entry.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -39,8 +43,9 @@ const Record kAutoDigit = {0x00, 0x20, 0x65, 0x14, 0x00, 0x20, 0x65, 0x14, 0x23,
                            0xD2, 0x02, 0x32, 0x01, 0x01, 0x00, 0x01, 0xFF, 0x03, 0x00, 0x04, 0xFF, 0x02, 0xFF, 0xFF, 0xFF};
 const Record kAutoAna = {0x00, 0x00, 0x60, 0x14, 0x25, 0x06, 0x60, 0x14, 0x41, 0x25, 0xFF, 0xFF, 0x25, 0x06, 0x00, 0x00,
                          0x03, 0x43, 0x40, 0x02, 0x00, 0x00, 0x00, 0xFF, 0x03, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0xFF, 0xFF};
-const Record kNoTx = {0x00, 0x00, 0x00, 0x15, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x12, 0x34, 0x56, 0x00,
-                      0x10, 0x40, 0x00, 0x00, 0x01, 0x00, 0x01, 0xFF, 0x03, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0xFF};
+// No transmit frequency: it counts as 0, so the shift is "-" and the offset the receive frequency.
+const Record kNoTx = {0x00, 0x00, 0x00, 0x15, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x15,
+                      0x10, 0x80, 0x00, 0x00, 0x01, 0x00, 0x01, 0xFF, 0x03, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0xFF};
 
 void putRecord(ImageBytes &image, int n, const Record &r) { std::copy(r.begin(), r.end(), channelRecord(image, n)); }
 
@@ -239,6 +244,24 @@ TEST_F(ProgramViewTest, EditingACellChangesExactlyItsBytes)
          },
          [](ImageBytes &image) { SetChannelDefaults(image, 2); }},
         {"Tx cleared: refused", nothing, [](ProgramViewTest &t) { t.editCell(1, chcol::Tx, QString()); }, nothing},
+        {"Tx bytes ending in 00 show empty and store as absent",
+         [](ImageBytes &image) {
+             const uint8_t tx[] = {0x12, 0x34, 0x56, 0x00};
+             std::copy(std::begin(tx), std::end(tx), channelRecord(image, 6) + 4);
+         },
+         [](ProgramViewTest &t) { EXPECT_EQ(t.grid()->GetTextMatrix(6, chcol::Tx), QString()); },
+         [](ImageBytes &image) { std::fill_n(channelRecord(image, 6) + 4, 4, 0xFF); }},
+        {"Alias typed with characters Windows-1252 cannot store",
+         nothing,
+         [](ProgramViewTest &t) {
+             t.grid()->setCurrentFlexCell(1, chcol::Alias);
+             t.view->PlaceCellEditor();
+             t.view->aliasEditor()->clear();
+             text_entry::typeText(t.view->aliasEditor(), QStringLiteral("中文 Bj\u00FFrn"));
+             t.view->EndCellEdit();
+             EXPECT_EQ(t.grid()->GetTextMatrix(1, chcol::Alias), QStringLiteral(" Bjrn"));
+         },
+         [](ImageBytes &image) { writeChannelAlias(image, 1, QStringLiteral(" Bjrn")); }},
         {"Rx of channel 1 cleared: refused", nothing, [](ProgramViewTest &t) { t.editCell(1, chcol::Rx, QString()); },
          nothing},
     };
@@ -257,6 +280,41 @@ TEST_F(ProgramViewTest, EditingACellChangesExactlyItsBytes)
         ComputeDerivedImageData(expected);
         EXPECT_EQ(RadioImage, expected) << diff(RadioImage, expected);
     }
+}
+
+// The tone editor's list offers the tone table but never completes typed text from it: "25" is a
+// DCS code, not the start of 250.3 Hz.
+TEST_F(ProgramViewTest, TypedTonesReachTheNormaliserAsTyped)
+{
+    const auto press = [](QWidget *w, int key, const QString &text = QString()) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &event);
+        QApplication::processEvents();
+    };
+    struct Case { const char *typed; const char *shown; };
+    constexpr Case cases[] = {{"25", "D025N"}, {"100", "D100N"}, {"25i", "D025I"}, {"6", "D006N"},
+                              {"67", "D067N"}, {"67.0", "67.0"}, {"n", "None"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        grid()->setCurrentFlexCell(1, chcol::RxTone);
+        press(grid(), Qt::Key_Return);
+        ASSERT_FALSE(view->toneEditor()->isHidden());
+        view->toneEditor()->lineEdit()->selectAll();
+        for (const QChar ch : QString::fromLatin1(c.typed))
+            press(view->toneEditor(), 0, QString(ch));
+        EXPECT_EQ(view->toneEditor()->currentText(), QString::fromLatin1(c.typed));
+        press(view->toneEditor(), Qt::Key_Return);
+        EXPECT_TRUE(view->toneEditor()->isHidden());
+        EXPECT_EQ(grid()->GetTextMatrix(1, chcol::RxTone), QString::fromLatin1(c.shown));
+    }
+
+    // Choosing from the list still works: the entry after 88.5 is 91.5.
+    grid()->SetTextMatrix(1, chcol::RxTone, QStringLiteral("88.5"));
+    grid()->setCurrentFlexCell(1, chcol::RxTone);
+    press(grid(), Qt::Key_Return);
+    press(view->toneEditor(), Qt::Key_Down);
+    press(view->toneEditor(), Qt::Key_Return);
+    EXPECT_EQ(grid()->GetTextMatrix(1, chcol::RxTone), QStringLiteral("91.5"));
 }
 
 TEST_F(ProgramViewTest, EditorsOpenOnlyWhereTheRowAllows)
@@ -390,6 +448,48 @@ TEST_F(ProgramViewTest, KeysMoveThroughTheGridAndCommit)
     grid()->verticalScrollBar()->setValue(100);
     EXPECT_TRUE(view->aliasEditor()->isHidden());
     EXPECT_EQ(grid()->GetTextMatrix(1, chcol::Alias), QStringLiteral("Scrolled"));
+}
+
+// After a click on a cell and Enter, the new current cell shows red text on the grid's own
+// background; a click on a channel number shows the row selected.
+TEST_F(ProgramViewTest, CurrentCellIsRedOnTheGridBackground)
+{
+    const auto cellPixels = [this](int row, int col, QRgb colour) {
+        const QRect cell = grid()->visualRect(grid()->model()->index(row - 1, col - 1)).adjusted(2, 2, -2, -2);
+        const QImage image = grid()->viewport()->grab(cell).toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        return n;
+    };
+    const auto click = [](QWidget *target, QPoint at) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    };
+    QApplication::setActiveWindow(view.get());
+    const QRgb highlight = grid()->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    const QRgb base = grid()->palette().color(QPalette::Active, QPalette::Base).rgb();
+
+    click(grid()->viewport(), grid()->visualRect(grid()->model()->index(2, chcol::Power - 1)).center());
+    ASSERT_FALSE(view->listEditor()->isHidden());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(view->listEditor(), &enter);
+    QApplication::processEvents();
+    ASSERT_EQ(grid()->GetCol(), chcol::Bandwidth);
+    EXPECT_EQ(grid()->GetCellForeColor(), CProgramView::kCurrentText);
+    EXPECT_EQ(cellPixels(3, chcol::Bandwidth, highlight), 0);
+    EXPECT_GT(cellPixels(3, chcol::Bandwidth, base), 0);
+    EXPECT_GT(cellPixels(3, chcol::Bandwidth, CProgramView::kCurrentText), 0);
+
+    const QRect label(0, grid()->rowViewportPosition(4), grid()->verticalHeader()->width(), grid()->rowHeight(4));
+    click(grid()->verticalHeader()->viewport(), label.center());
+    EXPECT_EQ(grid()->GetHighLight(), 2);
+    EXPECT_GT(cellPixels(5, chcol::Tx, highlight), 0);
 }
 
 TEST_F(ProgramViewTest, HiddenButtons)

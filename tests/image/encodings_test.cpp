@@ -297,3 +297,56 @@ TEST(NameField, EnglishCodePage)
     EncodeNameField(stored, 8, DecodeNameField(odd, 8));
     EXPECT_EQ(field(stored, 8), field(odd, 8));
 }
+
+// A name holds what the code page encodes, minus characters with a 0x00 or 0xFF byte, which would
+// end the name when it is read back ("ÿ" is 0xFF in Windows-1252).
+TEST(NameField, WhatANameCanHold)
+{
+    struct Case { QString text; int width; bool fits; };
+    const Case cases[] = {
+        {QStringLiteral("Bjorn"), 16, true},
+        {QStringLiteral("Café €"), 16, true},                   // 0xE9 and 0x80
+        {QStringLiteral("Bj\u00FFrn"), 16, false},
+        {QStringLiteral("中文"), 16, false},
+        {QStringLiteral("A\U0001F600"), 16, false},              // a surrogate pair
+        {QString(QChar(0xF781)), 16, true},                     // an undefined byte read from the image
+        {QStringLiteral("ABCDEFGHIJKLMNOP"), 16, true},
+        {QStringLiteral("ABCDEFGHIJKLMNOPQ"), 16, false},
+        {QString(), 16, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fitsNameField(c.text, c.width), c.fits) << c.text.toStdString();
+
+    // Written anyway (a name from elsewhere than an editor), such a character becomes '?' and the
+    // rest of the name survives.
+    uint8_t f[8];
+    EncodeNameField(f, 8, QStringLiteral("Bj\u00FFrn中"));
+    EXPECT_EQ(field(f, 8), (Bytes{'B', 'j', '?', 'r', 'n', '?', 0xFF, 0xFF}));
+    EXPECT_EQ(DecodeNameField(f, 8), QStringLiteral("Bj?rn?"));
+}
+
+// An edit brought into the field: refused characters go, and a text too long loses what was put
+// in last (just before the cursor), as a maximum length cuts an insertion.
+TEST(NameField, EditsAreBroughtIntoTheField)
+{
+    struct Case { const char *name; QString text; int pos; int width; QString kept; int keptPos; };
+    const Case cases[] = {
+        {"typed 0xFF character", QStringLiteral("Bj\u00FF"), 3, 16, QStringLiteral("Bj"), 2},
+        {"pasted mixed text", QStringLiteral("Bj\u00FFrn中文 Smith"), 13, 16, QStringLiteral("Bjrn Smith"), 10},
+        {"refused before the cursor, kept after", QStringLiteral("A中BC"), 2, 16, QStringLiteral("ABC"), 1},
+        {"typed past the end", QStringLiteral("ABCDEFGHI"), 9, 8, QStringLiteral("ABCDEFGH"), 8},
+        {"paste cut to the room left", QStringLiteral("ABCDEFxyz"), 9, 8, QStringLiteral("ABCDEFxy"), 8},
+        {"insertion into a full field refused", QStringLiteral("ABxyzCDEFGH"), 5, 8, QStringLiteral("ABCDEFGH"), 2},
+        {"cursor at the start: the end goes", QStringLiteral("ABCDEFGHIJ"), 0, 8, QStringLiteral("ABCDEFGH"), 0},
+        {"nothing to do", QStringLiteral("Café"), 2, 16, QStringLiteral("Café"), 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString text = c.text;
+        int pos = c.pos;
+        EXPECT_EQ(fitNameFieldEdit(text, pos, c.width), c.kept != c.text);
+        EXPECT_EQ(text, c.kept);
+        EXPECT_EQ(pos, c.keptPos);
+        EXPECT_TRUE(fitsNameField(text, c.width));
+    }
+}

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -51,6 +54,18 @@ struct GridPage
     void clickCell(int row, int col)
     {
         press(grid->viewport(), grid->visualRect(grid->model()->index(row - 1, col - 1)).center());
+    }
+    // How many pixels inside cell (row, col), as the grid draws it now, have the selection colour.
+    int selectionPixels(int row, int col)
+    {
+        const QRect cell = grid->visualRect(grid->model()->index(row - 1, col - 1)).adjusted(2, 2, -2, -2);
+        const QImage image = grid->viewport()->grab(cell).toImage();
+        const QRgb fill = grid->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += (image.pixel(x, y) & 0xFFFFFF) == (fill & 0xFFFFFF);
+        return n;
     }
     // The flex cell under a point of the page, found by the view itself.
     std::pair<int, int> cellAt(QPoint inPage)
@@ -174,6 +189,66 @@ TEST(FlexGrid, ColourZeroIsTheDefaultAndColoursStayWithTheCell)
 
     p.grid->SetCellForeColor(qRgb(0, 0, 0));  // black is a colour, not the default
     EXPECT_EQ(p.grid->GetCellForeColor(), qRgb(0, 0, 0));
+}
+
+// The current cell keeps its own colours under every HighLight; the selection fill is for the
+// other cells of a selected row, shown always (1), with the focus (2) or never (0).
+TEST(FlexGrid, SelectionFillFollowsHighLightAndSparesTheCurrentCell)
+{
+    GridPage p;
+    QLineEdit elsewhere(&p.page);
+    elsewhere.show();
+    p.grid->setFocus();
+    p.grid->SetHighLight(0);
+    p.clickCell(3, 2);
+    p.grid->SetCellForeColor(qRgb(255, 0, 0));
+    EXPECT_EQ(p.selectionPixels(3, 2), 0);
+    // Moved on by a key, as Enter in an editor does.
+    p.grid->postKey(Qt::Key_Right);
+    QApplication::processEvents();
+    ASSERT_EQ(p.grid->GetCol(), 3);
+    EXPECT_TRUE(p.grid->selectionModel()->isSelected(p.grid->currentIndex()));
+    EXPECT_EQ(p.selectionPixels(3, 3), 0);
+
+    // A click on the row label selects the row: filled around the current cell with HighLight 2.
+    p.grid->SetHighLight(2);
+    const QRect label(0, p.grid->rowViewportPosition(6), p.grid->verticalHeader()->width(), p.grid->rowHeight(6));
+    p.press(p.grid->verticalHeader()->viewport(), label.center());
+    ASSERT_TRUE(p.grid->hasFocus());
+    EXPECT_EQ(p.selectionPixels(7, 1), 0);
+    EXPECT_GT(p.selectionPixels(7, 2), 0);
+    EXPECT_GT(p.selectionPixels(7, 3), 0);
+
+    elsewhere.setFocus();
+    ASSERT_FALSE(p.grid->hasFocus());
+    EXPECT_EQ(p.selectionPixels(7, 2), 0);
+    p.grid->SetHighLight(1);
+    EXPECT_GT(p.selectionPixels(7, 2), 0);
+    p.grid->SetHighLight(0);
+    EXPECT_EQ(p.selectionPixels(7, 2), 0);
+}
+
+// The fixed corner cell carries the first column's header and is drawn as the headers are, not
+// greyed out like a disabled button.
+TEST(FlexGrid, CornerLooksLikeTheHeaders)
+{
+    GridPage p;
+    const auto darkest = [](const QImage &image) {
+        int dark = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark = std::min(dark, qGray(image.pixel(x, y)));
+        return dark;
+    };
+    auto *corner = p.grid->findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(corner, nullptr);
+    QHeaderView *header = p.grid->horizontalHeader();
+    const QImage cornerImage = corner->grab().toImage();
+    const QImage headerImage = header->viewport()->grab(QRect(header->sectionViewportPosition(0), 0,
+                                                              header->sectionSize(0), header->height()))
+                                   .toImage();
+    EXPECT_NEAR(darkest(cornerImage), darkest(headerImage), 24);
+    EXPECT_EQ(cornerImage.pixel(cornerImage.width() / 2, 2), headerImage.pixel(headerImage.width() / 2, 2));
 }
 
 TEST(FlexGrid, PostedKeysMoveTheCurrentCell)

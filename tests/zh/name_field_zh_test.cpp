@@ -52,3 +52,45 @@ TEST(NameFieldZh, UndecodableBytesSurviveLoadAndStore)
         EXPECT_EQ(encoded(text), bytes) << text.toStdString();
     }
 }
+
+// The Chinese build holds what GBK encodes; the limit is 16 bytes, so at most eight Chinese
+// characters, and a cut never leaves half of one.
+TEST(NameFieldZh, WhatANameCanHold)
+{
+    struct Case { QString text; bool fits; };
+    const Case cases[] = {
+        {QStringLiteral("中文"), true},
+        {QStringLiteral("一二三四五六七八"), true},
+        {QStringLiteral("一二三四五六七八九"), false},
+        {QStringLiteral("ABCDEFGHIJKLMNO一"), false},
+        {QStringLiteral("A\U0001F600"), false},   // no GBK bytes for it
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fitsNameField(c.text, kNameFieldSize), c.fits) << c.text.toStdString();
+
+    // A character GBK cannot hold is written as one '?', surrogate pair or not.
+    EXPECT_EQ(encoded(QStringLiteral("频\U0001F600道")),
+              (Bytes{0xC6, 0xB5, '?', 0xB5, 0xC0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+}
+
+TEST(NameFieldZh, EditsAreLimitedByBytes)
+{
+    struct Case { const char *name; QString text; int pos; QString kept; int keptPos; };
+    const Case cases[] = {
+        {"ninth character typed", QStringLiteral("一二三四五六七八九"), 9, QStringLiteral("一二三四五六七八"), 8},
+        {"a letter and eight characters", QStringLiteral("A一二三四五六七八"), 9, QStringLiteral("A一二三四五六七"), 8},
+        {"one byte left, a character typed", QStringLiteral("ABCDEFGHIJKLMNO一"), 16,
+         QStringLiteral("ABCDEFGHIJKLMNO"), 15},
+        {"one byte left, a letter typed", QStringLiteral("ABCDEFGHIJKLMNOP"), 16, QStringLiteral("ABCDEFGHIJKLMNOP"), 16},
+        {"paste of ten characters", QStringLiteral("一二三四五六七八九十"), 10, QStringLiteral("一二三四五六七八"), 8},
+        {"refused character dropped", QStringLiteral("频\U0001F600道"), 3, QStringLiteral("频道"), 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString text = c.text;
+        int pos = c.pos;
+        fitNameFieldEdit(text, pos, kNameFieldSize);
+        EXPECT_EQ(text, c.kept);
+        EXPECT_EQ(pos, c.keptPos);
+    }
+}
