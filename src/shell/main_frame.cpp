@@ -476,7 +476,10 @@ void CMainFrame::OnFileSaveAs()
     QFileDialog dialog(this, tr("Save As"), g_strDataDir, tr(kParamFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("dat"));
-    dialog.selectFile(g_strDefaultFileName);
+    // Without a model name the default would be ".dat", a hidden file the Open dialog does not list:
+    // the user types a name instead.
+    if (!g_strModelName.isEmpty())
+        dialog.selectFile(g_strDefaultFileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     SaveParamFile(dialog.selectedFiles().constFirst());

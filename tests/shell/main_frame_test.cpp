@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -416,4 +418,25 @@ TEST_F(MainFrameTest, MessagesCarryTheModelNameEvenWhenItIsEmpty)
     showMessage(nullptr, QStringLiteral("Read successfully"));
     resetMessageCaption();
     EXPECT_EQ(caption, QString());
+}
+
+TEST_F(MainFrameTest, SaveAsOffersTheModelNameOrNothing)
+{
+    struct Case { const char *ini; const char *offered; };
+    for (const Case &c : {Case{"[Setup]\nModel=PX\n", "PX.dat"}, Case{"[Setup]\n", ""}}) {
+        SCOPED_TRACE(c.ini);
+        m_frame.reset();
+        start(c.ini);
+        QString offered = QStringLiteral("no dialog");
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                offered = edit->text();
+            dialog->reject();
+        });
+        m_frame->OnFileSaveAs();
+        EXPECT_EQ(offered.toStdString(), c.offered);
+    }
 }
