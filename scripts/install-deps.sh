@@ -7,6 +7,8 @@ packages=(
   qt6-translations-l10n qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev
   fonts-dejavu-core fonts-noto-cjk
+  # Liberation Serif has the widths of Times New Roman, the font the channel printout is laid out for.
+  fonts-liberation2
 )
 missing=()
 for p in "${packages[@]}"; do
