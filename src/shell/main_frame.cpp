@@ -26,7 +26,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -42,6 +44,62 @@ CMainFrame *g_mainFrame = nullptr;
 const char *const kParamFilter = QT_TRANSLATE_NOOP("CMainFrame", "Param Files (*.dat)");
 
 QString pageText(const char *text) { return QCoreApplication::translate("PageTree", text); }
+
+// The page tree shows how its items hang together: dotted lines from each item to its parent and
+// its siblings, and a box with + or - on items that have children. The usual styles on Linux draw
+// only an arrow.
+class TreeLineStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element != PE_IndicatorBranch) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        constexpr int kBox = 9;   // the +/- box, an odd size so the sign sits in its middle
+        const QRect &r = option->rect;
+        const int midX = r.left() + r.width() / 2;
+        const int midY = r.top() + r.height() / 2;
+        const bool hasBox = option->state & State_Children;
+        const int reach = hasBox ? kBox / 2 + 1 : 0;   // lines stop at the box's edge
+        const QBrush dots(option->palette.color(QPalette::Dark), Qt::Dense4Pattern);
+        const bool rtl = option->direction == Qt::RightToLeft;
+
+        painter->save();
+        if (option->state & State_Item) {
+            if (rtl)
+                painter->fillRect(r.left(), midY, midX - reach - r.left(), 1, dots);
+            else
+                painter->fillRect(midX + reach, midY, r.right() - midX - reach + 1, 1, dots);
+        }
+        if (option->state & State_Sibling)
+            painter->fillRect(midX, midY + reach, 1, r.bottom() - midY - reach + 1, dots);
+        // Nothing stands above the first top-level item for a line to come from.
+        bool firstOfAll = false;
+        if (auto *view = qobject_cast<const QTreeView *>(widget)) {
+            const QModelIndex index = view->indexAt(r.center());
+            firstOfAll = (option->state & State_Item) && index.isValid() && !index.parent().isValid()
+                && index.row() == 0;
+        }
+        if (!firstOfAll && (option->state & (State_Item | State_Sibling | State_Children | State_Open)))
+            painter->fillRect(midX, r.top(), 1, midY - reach - r.top(), dots);
+        if (hasBox) {
+            const QRect box(midX - kBox / 2, midY - kBox / 2, kBox, kBox);
+            painter->setPen(option->palette.color(QPalette::Dark));
+            painter->setBrush(option->palette.color(QPalette::Base));
+            painter->drawRect(box.adjusted(0, 0, -1, -1));
+            painter->setPen(option->palette.color(QPalette::Text));
+            painter->drawLine(box.left() + 2, midY, box.right() - 2, midY);
+            if (!(option->state & State_Open))
+                painter->drawLine(midX, box.top() + 2, midX, box.bottom() - 2);
+        }
+        painter->restore();
+    }
+};
 
 } // namespace
 
@@ -240,6 +298,9 @@ void CMainFrame::createTree()
     m_wndTree->setHeaderHidden(true);
     m_wndTree->setRootIsDecorated(true);
     m_wndTree->setFrameShadow(QFrame::Sunken);
+    auto *lines = new TreeLineStyle;
+    lines->setParent(m_wndTree);
+    m_wndTree->setStyle(lines);
     auto *root = new QTreeWidgetItem(m_wndTree, QStringList(g_strModelName));
     for (PageKind kind : kTreeOrder) {
         if (kind == PageKind::Gps && !variant().offersGps(g_nCompanyIndex))

@@ -12,6 +12,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -438,5 +439,41 @@ TEST_F(MainFrameTest, SaveAsOffersTheModelNameOrNothing)
         });
         m_frame->OnFileSaveAs();
         EXPECT_EQ(offered.toStdString(), c.offered);
+    }
+}
+
+TEST_F(MainFrameTest, PageTreeDrawsItsConnectingLines)
+{
+    start("[Setup]\nModel=PX\n");
+    QTreeWidget *tree = m_frame->tree();
+    tree->resize(200, 400);
+    QTreeWidgetItem *root = tree->topLevelItem(0);
+    const QRect first = tree->visualItemRect(root->child(0));
+    const QRect last = tree->visualItemRect(root->child(root->childCount() - 1));
+    ASSERT_TRUE(first.isValid() && last.isValid());
+    const QImage shot = tree->viewport()->grab().toImage();
+    const QRgb background = shot.pixel(shot.width() - 2, last.bottom() + 4);
+
+    // Left of the page items, one column carries the dotted line that joins them: ink on about
+    // every other pixel from the first item down to the last.
+    int bestColumn = -1, bestInk = 0;
+    for (int x = 0; x < first.left(); ++x) {
+        int ink = 0;
+        for (int y = first.center().y(); y <= last.center().y(); ++y)
+            ink += shot.pixel(x, y) != background;
+        if (ink > bestInk) {
+            bestInk = ink;
+            bestColumn = x;
+        }
+    }
+    const int span = last.center().y() - first.center().y() + 1;
+    EXPECT_GT(bestInk, span / 3) << "column " << bestColumn;
+    // Each item has its own stub from that line.
+    for (const QRect &item : {first, last}) {
+        int stub = 0;
+        for (int x = bestColumn + 2; x < item.left(); ++x)
+            for (int y = item.center().y() - 1; y <= item.center().y() + 1; ++y)
+                stub += shot.pixel(x, y) != background;
+        EXPECT_GE(stub, 2) << "no line stub at y " << item.center().y();
     }
 }
