@@ -128,6 +128,7 @@ CMainFrame::CMainFrame() : m_mdi(new QMdiArea(this))
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::onSubWindowActivated);
 
     createMenus();
+    installHelpKeys(this, [this](int context) { WinHelpA(context); });
     createToolBar();
     createStatusBar();
     createTree();
@@ -177,49 +178,58 @@ void CMainFrame::closeEvent(QCloseEvent *event)
 
 void CMainFrame::createMenus()
 {
-    auto add = [this](QMenu *menu, const QString &text, auto slot, const QKeySequence &key = {}) {
+    // Each item carries its command id, the help context of F1 while it is highlighted.
+    auto add = [this](QMenu *menu, const QString &text, auto slot, int command, const QKeySequence &key = {}) {
         QAction *a = menu->addAction(text);
         if (!key.isEmpty())
             a->setShortcut(key);
+        setHelpContext(a, command);
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
 
     QMenu *file = menuBar()->addMenu(tr("&File"));
-    add(file, tr("&New(&N)"), &CMainFrame::OnFileNew, QKeySequence(Qt::CTRL | Qt::Key_N));
-    add(file, tr("&Open(&O)..."), &CMainFrame::OnFileOpen, QKeySequence(Qt::CTRL | Qt::Key_O));
-    add(file, tr("&Save(&S)"), &CMainFrame::OnFileSave, QKeySequence(Qt::CTRL | Qt::Key_S));
-    add(file, tr("Save &As(&A)..."), &CMainFrame::OnFileSaveAs);
+    add(file, tr("&New(&N)"), &CMainFrame::OnFileNew, 57600, QKeySequence(Qt::CTRL | Qt::Key_N));
+    add(file, tr("&Open(&O)..."), &CMainFrame::OnFileOpen, 57601, QKeySequence(Qt::CTRL | Qt::Key_O));
+    add(file, tr("&Save(&S)"), &CMainFrame::OnFileSave, 57603, QKeySequence(Qt::CTRL | Qt::Key_S));
+    add(file, tr("Save &As(&A)..."), &CMainFrame::OnFileSaveAs, 57604);
     file->addSeparator();
-    add(file, tr("&Print..."), &CMainFrame::OnFilePrint, QKeySequence(Qt::CTRL | Qt::Key_P));
-    add(file, tr("Print Pre&view"), &CMainFrame::OnFilePrintPreview);
-    add(file, tr("P&rint Setup..."), &CMainFrame::OnFilePrintSetup);
+    add(file, tr("&Print..."), &CMainFrame::OnFilePrint, 57607, QKeySequence(Qt::CTRL | Qt::Key_P));
+    add(file, tr("Print Pre&view"), &CMainFrame::OnFilePrintPreview, 57609);
+    add(file, tr("P&rint Setup..."), &CMainFrame::OnFilePrintSetup, 57606);
     file->addSeparator();
-    add(file, tr("E&xit(&X)"), &QWidget::close);
+    add(file, tr("E&xit(&X)"), &QWidget::close, 57665);
 
     m_editMenu = menuBar()->addMenu(tr("&Edit"));
-    add(m_editMenu, tr("Frequency range"), &CMainFrame::OnFrequencyRange);
+    add(m_editMenu, tr("Frequency range"), &CMainFrame::OnFrequencyRange, 32791);
     for (PageKind kind : kMenuOrder) {
         QAction *a = m_editMenu->addAction(pageText(pageInfo(kind).menuText));
+        setHelpContext(a, pageInfo(kind).command);
         connect(a, &QAction::triggered, this, [this, kind] { OpenPage(kind); });
         m_pageActions[int(kind)] = a;
     }
 
     QMenu *program = menuBar()->addMenu(tr("&Program"));
-    add(program, tr("Read"), &CMainFrame::OnRead);
-    add(program, tr("Write"), &CMainFrame::OnWrite);
+    add(program, tr("Read"), &CMainFrame::OnRead, 32774);
+    add(program, tr("Write"), &CMainFrame::OnWrite, 32773);
     if (variant().offersAdjust())
-        add(program, tr("Adjust"), &CMainFrame::OnAdjust);
+        add(program, tr("Adjust"), &CMainFrame::OnAdjust, 32777);
 
     m_viewMenu = menuBar()->addMenu(tr("&View"));
 
     QMenu *setting = menuBar()->addMenu(tr("&Setting"));
-    add(setting, tr("Port"), &CMainFrame::OnPort);
+    add(setting, tr("Port"), &CMainFrame::OnPort, 32772);
 
     QMenu *window = menuBar()->addMenu(tr("&Window"));
-    connect(window->addAction(tr("Cascade(&C)")), &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
-    connect(window->addAction(tr("Tile(&T)")), &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
-    connect(window->addAction(tr("Arrange(&A)")), &QAction::triggered, this, [this] {
+    QAction *cascade = window->addAction(tr("Cascade(&C)"));
+    setHelpContext(cascade, 57650);
+    connect(cascade, &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
+    QAction *tile = window->addAction(tr("Tile(&T)"));
+    setHelpContext(tile, 57651);
+    connect(tile, &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
+    QAction *arrange = window->addAction(tr("Arrange(&A)"));
+    setHelpContext(arrange, 57649);
+    connect(arrange, &QAction::triggered, this, [this] {
         // Lines the minimised frames up along the bottom of the client area.
         int x = 0;
         for (QMdiSubWindow *w : m_mdi->subWindowList()) {
@@ -231,9 +241,9 @@ void CMainFrame::createMenus()
     });
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
-    add(help, tr("Help"), &CMainFrame::OnHelpContents);
+    add(help, tr("Help"), &CMainFrame::OnHelpContents, 32779);
     help->addSeparator();
-    add(help, tr("About..."), &CMainFrame::OnAbout);
+    add(help, tr("About..."), &CMainFrame::OnAbout, 57664);
 }
 
 void CMainFrame::createToolBar()
@@ -263,6 +273,7 @@ void CMainFrame::createToolBar()
 
     QAction *toggle = m_toolBar->toggleViewAction();
     toggle->setText(tr("&Toolbar(&T)"));
+    setHelpContext(toggle, 59392);
     m_viewMenu->addAction(toggle);
 }
 
@@ -285,6 +296,7 @@ void CMainFrame::createStatusBar()
     bar->addPermanentWidget(m_bandPane);
 
     QAction *toggle = m_viewMenu->addAction(tr("&Status Bar(&S)"));
+    setHelpContext(toggle, 59393);
     toggle->setCheckable(true);
     toggle->setChecked(true);
     connect(toggle, &QAction::toggled, bar, &QWidget::setVisible);
@@ -315,6 +327,7 @@ void CMainFrame::createTree()
 
     QAction *toggle = m_wndTreeBar->toggleViewAction();
     toggle->setText(tr("Tree View"));
+    setHelpContext(toggle, 32771);
     m_viewMenu->addAction(toggle);
 }
 
@@ -600,6 +613,8 @@ void CMainFrame::OnFrequencyRange()
 }
 
 void CMainFrame::OnHelpContents() { ShowHelp(this, 0); }
+
+void CMainFrame::WinHelpA(int context) { ShowHelp(this, context); }
 
 void CMainFrame::OnAdjust()
 {

@@ -73,6 +73,9 @@ public:
     void OnAbout();
     void OnFrequencyRange();
     void OnHelpContents();
+    // F1 while a menu or a modal dialog has the keyboard: the help at the command's or the
+    // dialog's context.
+    void WinHelpA(int context);
     void OnAdjust();
     void OnFilePrint();
     void OnFilePrintPreview();

@@ -3,8 +3,10 @@
 #include "image/param_file.h"
 #include "shell/base_form_view.h"
 #include "shell/child_frame.h"
+#include "shell/help_window.h"
 #include "shell/main_frame.h"
 #include "shell/message_box.h"
+#include "shell/port_setting_dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -476,4 +479,82 @@ TEST_F(MainFrameTest, PageTreeDrawsItsConnectingLines)
                 stub += shot.pixel(x, y) != background;
         EXPECT_GE(stub, 2) << "no line stub at y " << item.center().y();
     }
+}
+
+namespace {
+
+void pressF1(QWidget *widget)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+QString helpPage()
+{
+    const QUrl page = shownHelpPage();
+    return page.isEmpty() ? QString() : page.fileName() + (page.hasFragment() ? "#" + page.fragment() : QString());
+}
+
+} // namespace
+
+TEST_F(MainFrameTest, F1OnAHighlightedMenuCommandOpensItsHelp)
+{
+    start("[Setup]\nModel=PX\n");
+    g_strHelpFile = QStringLiteral(TEST_BIN_DIR "/help/index.html");
+    struct Case { const char *menu; const char *item; const char *page; };
+    const Case cases[] = {
+        {"&File", "&Save(&S)", "index.html#files"},
+        {"&File", "Print Pre&view", "index.html#printing"},
+        {"&Edit", "Channel", "channel.html"},
+        {"&Program", "Write", "transfer.html"},
+        {"&Setting", "Port", "port.html"},
+        {"&View", "Tree View", "index.html"},   // no topic of its own
+        {"&Help", "About...", "index.html"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item);
+        QMenu *menu = nullptr;
+        for (QAction *title : m_frame->menuBar()->actions())
+            if (title->text() == c.menu)
+                menu = title->menu();
+        ASSERT_NE(menu, nullptr);
+        QAction *item = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text() == c.item)
+                item = a;
+        ASSERT_NE(item, nullptr);
+        menu->popup(m_frame->mapToGlobal(QPoint(10, 10)));
+        menu->setActiveAction(item);
+        pressF1(menu);
+        EXPECT_EQ(helpPage().toStdString(), c.page);
+        EXPECT_FALSE(menu->isVisible()) << "the menu closes";
+        EXPECT_EQ(helpWindow()->parentWidget(), m_frame.get());
+    }
+    helpWindow()->close();
+}
+
+TEST_F(MainFrameTest, F1WithThePortDialogOpenOpensItsHelpBesideIt)
+{
+    start("[Setup]\nModel=PX\n");
+    g_strHelpFile = QStringLiteral(TEST_BIN_DIR "/help/index.html");
+    QString page;
+    bool besideTheDialog = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<CPortSettingDlg *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        pressF1(dialog->focusWidget() ? dialog->focusWidget() : dialog);
+        page = helpPage();
+        // A modal dialog blocks every window but its own: the help must be one of them.
+        besideTheDialog = helpWindow() && helpWindow()->parentWidget() == dialog;
+        dialog->reject();
+    });
+    m_frame->OnPort();
+    EXPECT_EQ(page.toStdString(), "port.html");
+    EXPECT_TRUE(besideTheDialog);
+    // The help outlives the dialog.
+    ASSERT_NE(helpWindow(), nullptr);
+    EXPECT_EQ(helpWindow()->parentWidget(), m_frame.get());
+    EXPECT_EQ(helpPage().toStdString(), "port.html");
+    helpWindow()->close();
 }
