@@ -13,6 +13,7 @@
 #include "shell/channel_printing.h"
 #include "shell/child_frame.h"
 #include "shell/help_window.h"
+#include "shell/lock_keys.h"
 #include "shell/message_box.h"
 #include "shell/port_setting_dlg.h"
 #include "variants/variant.h"
@@ -294,6 +295,18 @@ void CMainFrame::createStatusBar()
     m_bandPane->setFixedWidth(200);
     bar->addPermanentWidget(m_portPane);
     bar->addPermanentWidget(m_bandPane);
+    // Caps, Num and Scroll Lock: each pane is wide enough for its text and shows it while the lock is on.
+    for (QLabel *&pane : m_lockPanes) {
+        pane = new QLabel(bar);
+        pane->setAlignment(Qt::AlignCenter);
+        bar->addPermanentWidget(pane);
+    }
+    const QString lockTexts[] = {tr("CAP"), tr("NUM"), tr("SCRL")};
+    for (size_t i = 0; i < m_lockPanes.size(); ++i)
+        m_lockPanes[i]->setFixedWidth(m_lockPanes[i]->fontMetrics().horizontalAdvance(lockTexts[i]) + 12);
+    m_lockKeys = new LockKeyMonitor(this);
+    connect(m_lockKeys, &LockKeyMonitor::changed, this, &CMainFrame::ShowLockKeys);
+    ShowLockKeys();
 
     QAction *toggle = m_viewMenu->addAction(tr("&Status Bar(&S)"));
     setHelpContext(toggle, 59393);
@@ -642,6 +655,15 @@ void CMainFrame::ShowPortText()
 {
     m_portPane->setText(portShortName(g_strPortName));
     m_portPane->setToolTip(g_strPortName);
+}
+
+void CMainFrame::ShowLockKeys()
+{
+    const std::optional<LockKeyStates> state = m_lockKeys->state();
+    const bool on[] = {state && state->caps, state && state->num, state && state->scroll};
+    const QString texts[] = {tr("CAP"), tr("NUM"), tr("SCRL")};
+    for (size_t i = 0; i < m_lockPanes.size(); ++i)
+        m_lockPanes[i]->setText(on[i] ? texts[i] : QString());
 }
 
 void CMainFrame::ShowBandText()

@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -408,6 +409,21 @@ TEST_F(MainFrameTest, StatusBarAndTreeBarAtStartUp)
     bar->clearMessage();
     EXPECT_EQ(bar->currentMessage(), QStringLiteral("Ready")) << "back to Ready once a prompt goes";
     EXPECT_NEAR(m_frame->treeBar()->width(), 150, 4);
+
+    // Caps, Num and Scroll Lock follow the band pane; without a window system that tells the
+    // lock states (here, offscreen) they stay empty.
+    int x = 0;
+    for (QLabel *label : bar->findChildren<QLabel *>())
+        if (!label->text().isEmpty() && label->isVisible())
+            x = std::max(x, label->x());   // the band pane, rightmost of the panes with text
+    ASSERT_GT(x, 0);
+    for (QLabel *pane : m_frame->lockPanes()) {
+        ASSERT_NE(pane, nullptr);
+        EXPECT_GT(pane->x(), x);
+        x = pane->x();
+        EXPECT_EQ(pane->text(), QString());
+        EXPECT_GT(pane->width(), 0);
+    }
 }
 
 TEST_F(MainFrameTest, MessagesCarryTheModelNameEvenWhenItIsEmpty)
