@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -231,6 +233,9 @@ void ChannelPrinting::OnFilePrintPreview()
     QObject::connect(m_preview, &QDialog::finished, m_preview, [this] { closePreview(); });
     if (m_frame)
         m_frame->hide();
+    // The size of the screen also where no window manager maximises windows.
+    if (QScreen *screen = m_frame ? m_frame->screen() : QGuiApplication::primaryScreen())
+        m_preview->setGeometry(screen->availableGeometry());
     m_preview->showMaximized();
 }
 
