@@ -49,7 +49,7 @@ TEST(HelpWindow, F1InAModalDialogAsksForItsContext)
         {0, 0, {0, 0}},                   // nothing declared: the start page
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.dialogContext * 100000 + c.editContext);
+        SCOPED_TRACE(testing::Message() << c.dialogContext << " / " << c.editContext);
         QDialog dialog;
         auto *edit = new QLineEdit(&dialog);
         auto *button = new QPushButton(QStringLiteral("OK"), &dialog);
