@@ -114,9 +114,11 @@ bool writeBlocks(int fd, const ParamBytes &param, const ImageBytes &image)
 // the usual size needs no new room on the disk.
 FileResult writeInPlace(const QByteArray &target, const ParamBytes &param, const ImageBytes &image)
 {
-    const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC);
+    // Not blocking in the open: a pipe nobody reads is refused rather than hanging the program.
+    const int fd = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return failure(errno);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     struct stat st {};
     const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     bool ok = writeBlocks(fd, param, image)

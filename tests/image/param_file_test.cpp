@@ -300,6 +300,14 @@ TEST(ParamFile, OtherHardLinksSeeTheSavedFile)
     EXPECT_EQ(statOf(b).st_nlink, 2u);
     EXPECT_EQ(readTestFile(b), readTestFile(a));
     EXPECT_EQ(uint8_t(readTestFile(b)[4096]), 0x62);
+
+    // A named pipe is written where it is too; one that nobody reads is refused, not waited on.
+    const QString pipe = dir.filePath("pipe.dat");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const FileResult r = writeParamFile(pipe, param, image);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.reason.isEmpty());
+    EXPECT_TRUE(S_ISFIFO(statOf(pipe).st_mode));
 }
 
 TEST(ParamFile, FileTheUserMayNotWriteIsRefusedEvenInAWritableFolder)
