@@ -4,11 +4,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QFile>
-#include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
