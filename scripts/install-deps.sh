@@ -6,7 +6,11 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-translations-l10n qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev
+  # The lock key panes of the status bar read the keyboard's indicators through X11's keyboard extension.
+  libxcb-xkb-dev
   fonts-dejavu-core fonts-noto-cjk
+  # Liberation Serif has the widths of Times New Roman, the font the channel printout is laid out for.
+  fonts-liberation2
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -125,6 +125,18 @@ Do you want to continue</source>
         <translation>就绪</translation>
     </message>
     <message>
+        <source>CAP</source>
+        <translation>大写</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>滚动</translation>
+    </message>
+    <message>
         <source>Frequency range</source>
         <translation>频率范围</translation>
     </message>

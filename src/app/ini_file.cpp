@@ -61,6 +61,15 @@ QString decodeLine(const QByteArray &bytes, bool *isUtf8)
     return *isUtf8 ? text : variant().textCodec().decode(bytes);
 }
 
+// The line break that ends a raw line ("\r\n", "\n", "\r"), empty for a last line without one.
+QByteArray lineEnding(const QByteArray &raw)
+{
+    qsizetype n = 0;
+    while (n < raw.size() && (raw[raw.size() - 1 - n] == '\n' || raw[raw.size() - 1 - n] == '\r'))
+        ++n;
+    return raw.right(n);
+}
+
 IniLines readLines(const QString &path)
 {
     IniLines lines;
@@ -69,15 +78,21 @@ IniLines readLines(const QString &path)
         return lines;
     const QByteArray data = f.readAll();
     qsizetype pos = 0;
+    bool breakSeen = false;
     while (pos < data.size()) {
-        qsizetype nl = data.indexOf('\n', pos);
-        const qsizetype next = nl < 0 ? data.size() : nl + 1;
-        QByteArray raw = data.mid(pos, next - pos);
-        QByteArray content = raw;
-        while (content.endsWith('\n') || content.endsWith('\r'))
-            content.chop(1);
-        if (lines.raw.isEmpty() && nl >= 0)
+        // Lines end at "\r\n", "\n" or a lone "\r", whichever editor wrote the file.
+        qsizetype end = pos;
+        while (end < data.size() && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        qsizetype next = end;
+        if (next < data.size())
+            next += (data[next] == '\r' && next + 1 < data.size() && data[next + 1] == '\n') ? 2 : 1;
+        const QByteArray raw = data.mid(pos, next - pos);
+        const QByteArray content = data.mid(pos, end - pos);
+        if (!breakSeen && next > end) {
             lines.lineBreak = raw.mid(content.size());
+            breakSeen = true;
+        }
         bool isUtf8 = true;
         lines.text << decodeLine(content, &isUtf8);
         lines.utf8 = lines.utf8 && isUtf8;
@@ -123,6 +138,7 @@ bool CIniFile::WriteString(const QString &section, const QString &key, const QSt
     if (key.isEmpty() || value.isEmpty())
         return false;
     IniLines lines = readLines(m_path);
+    const QByteArray original = lines.raw.join();
     // New lines follow the file's encoding: UTF-8, or the build's code page for a file written in it.
     auto encode = [&lines](const QString &text) {
         return (lines.utf8 ? text.toUtf8() : variant().textCodec().encode(text)) + lines.lineBreak;
@@ -145,7 +161,8 @@ bool CIniFile::WriteString(const QString &section, const QString &key, const QSt
             continue;
         QString k, v;
         if (splitKey(line, k, v) && k.compare(key, Qt::CaseInsensitive) == 0) {
-            lines.raw[i] = entry;
+            // The line keeps its own ending, or its lack of one at the end of the file.
+            lines.raw[i] = entry.chopped(lines.lineBreak.size()) + lineEnding(lines.raw[i]);
             insertAt = -1;
             break;
         }
@@ -154,7 +171,7 @@ bool CIniFile::WriteString(const QString &section, const QString &key, const QSt
     }
     // The line before an addition at the end of the file may lack its line break.
     auto endLastLine = [&lines](qsizetype before) {
-        if (before > 0 && !lines.raw[before - 1].endsWith('\n'))
+        if (before > 0 && lineEnding(lines.raw[before - 1]).isEmpty())
             lines.raw[before - 1] += lines.lineBreak;
     };
     if (sectionStart < 0) {
@@ -165,10 +182,12 @@ bool CIniFile::WriteString(const QString &section, const QString &key, const QSt
         lines.raw.insert(insertAt, entry);
     }
 
+    const QByteArray data = lines.raw.join();
+    if (data == original)
+        return true;
     QFile f(m_path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    const QByteArray data = lines.raw.join();
     return f.write(data) == data.size() && f.flush();
 }
 

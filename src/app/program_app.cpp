@@ -5,6 +5,7 @@
 #include "link/link_progress_dlg.h"
 #include "shell/main_frame.h"
 #include "shell/message_box.h"
+#include "shell/program_icon.h"
 #include "variants/variant.h"
 
 #include <QApplication>
@@ -49,6 +50,8 @@ bool runTransfer(QWidget *parent, bool read, const QString &caption)
 bool CProgramApp::InitInstance()
 {
     installTranslations();
+    // Every window, the page frames and the About box show the program's icon.
+    QApplication::setWindowIcon(programIcon());
     ReadProgramSettings(QCoreApplication::applicationDirPath());
     CreateProgramFolders(variant().usesImageDir());
     registerPages();

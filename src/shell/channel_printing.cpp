@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -31,6 +33,23 @@ const char *const kWidthSample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSA
 constexpr int kWidthSampleChars = 52;
 
 constexpr int kTextFlags = Qt::TextSingleLine | Qt::TextExpandTabs | Qt::AlignVCenter;
+
+// Draws text in its box. The layout is made for the widths of the print font; where the system
+// substitutes a wider font, or a name is long, the text is narrowed to fit rather than cut off at
+// the box's edge.
+void drawFitted(QPainter &painter, const QRect &rect, int flags, const QString &text)
+{
+    const qreal needed = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
+    if (needed <= rect.width() || rect.width() <= 0) {
+        painter.drawText(rect, flags, text);
+        return;
+    }
+    painter.save();
+    painter.translate(rect.left(), 0);
+    painter.scale(rect.width() / needed, 1.0);
+    painter.drawText(QRectF(0, rect.top(), needed, rect.height()), flags | Qt::TextDontClip, text);
+    painter.restore();
+}
 
 QFont boldCopy(const QFont &font)
 {
@@ -101,17 +120,17 @@ void ChannelPrintJob::printLine(QPainter &painter, const QRect &rect, const QStr
 {
     const PrintLine line = splitPrintLine(text);
     if (line.plain) {
-        painter.drawText(rect, kTextFlags | Qt::AlignLeft, line.text);
+        drawFitted(painter, rect, kTextFlags | Qt::AlignLeft, line.text);
         return;
     }
     const int unit = rect.width() / kUnitsPerLine;
     const int indent = scaleX(kValueIndent);
     int x = rect.left();
     for (const PrintField &field : line.fields) {
-        painter.drawText(QRect(x, rect.top(), unit, rect.height()), kTextFlags | Qt::AlignRight, field.label);
+        drawFitted(painter, QRect(x, rect.top(), unit, rect.height()), kTextFlags | Qt::AlignRight, field.label);
         x += unit;
-        painter.drawText(QRect(x + indent, rect.top(), unit - indent, rect.height()), kTextFlags | Qt::AlignLeft,
-                         field.value);
+        drawFitted(painter, QRect(x + indent, rect.top(), unit - indent, rect.height()), kTextFlags | Qt::AlignLeft,
+                   field.value);
         x += unit;
     }
 }
@@ -120,7 +139,7 @@ void ChannelPrintJob::PrintPageHeader(QPainter &painter, const QRect &rect)
 {
     painter.save();
     painter.setFont(boldCopy(*m_font));
-    painter.drawText(rect, kTextFlags | Qt::AlignHCenter, m_data.documentName);
+    drawFitted(painter, rect, kTextFlags | Qt::AlignHCenter, m_data.documentName);
     const int y = rect.top() + rect.height();
     painter.drawLine(rect.left(), y, rect.left() + rect.width(), y);
     painter.restore();
@@ -131,8 +150,8 @@ void ChannelPrintJob::PrintPageFooter(QPainter &painter, const QRect &rect, int 
     painter.drawLine(rect.left(), rect.top(), rect.left() + rect.width(), rect.top());
     painter.save();
     painter.setFont(boldCopy(*m_font));
-    painter.drawText(rect.translated(0, m_charHeight / 2), kTextFlags | Qt::AlignHCenter,
-                     printPageFooterText(page, m_pageCount));
+    drawFitted(painter, rect.translated(0, m_charHeight / 2), kTextFlags | Qt::AlignHCenter,
+               printPageFooterText(page, m_pageCount));
     painter.restore();
 }
 
@@ -214,6 +233,9 @@ void ChannelPrinting::OnFilePrintPreview()
     QObject::connect(m_preview, &QDialog::finished, m_preview, [this] { closePreview(); });
     if (m_frame)
         m_frame->hide();
+    // The size of the screen also where no window manager maximises windows.
+    if (QScreen *screen = m_frame ? m_frame->screen() : QGuiApplication::primaryScreen())
+        m_preview->setGeometry(screen->availableGeometry());
     m_preview->showMaximized();
 }
 

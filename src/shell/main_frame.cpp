@@ -13,6 +13,7 @@
 #include "shell/channel_printing.h"
 #include "shell/child_frame.h"
 #include "shell/help_window.h"
+#include "shell/lock_keys.h"
 #include "shell/message_box.h"
 #include "shell/port_setting_dlg.h"
 #include "variants/variant.h"
@@ -26,7 +27,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -42,6 +45,62 @@ CMainFrame *g_mainFrame = nullptr;
 const char *const kParamFilter = QT_TRANSLATE_NOOP("CMainFrame", "Param Files (*.dat)");
 
 QString pageText(const char *text) { return QCoreApplication::translate("PageTree", text); }
+
+// The page tree shows how its items hang together: dotted lines from each item to its parent and
+// its siblings, and a box with + or - on items that have children. The usual styles on Linux draw
+// only an arrow.
+class TreeLineStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element != PE_IndicatorBranch) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        constexpr int kBox = 9;   // the +/- box, an odd size so the sign sits in its middle
+        const QRect &r = option->rect;
+        const int midX = r.left() + r.width() / 2;
+        const int midY = r.top() + r.height() / 2;
+        const bool hasBox = option->state & State_Children;
+        const int reach = hasBox ? kBox / 2 + 1 : 0;   // lines stop at the box's edge
+        const QBrush dots(option->palette.color(QPalette::Dark), Qt::Dense4Pattern);
+        const bool rtl = option->direction == Qt::RightToLeft;
+
+        painter->save();
+        if (option->state & State_Item) {
+            if (rtl)
+                painter->fillRect(r.left(), midY, midX - reach - r.left(), 1, dots);
+            else
+                painter->fillRect(midX + reach, midY, r.right() - midX - reach + 1, 1, dots);
+        }
+        if (option->state & State_Sibling)
+            painter->fillRect(midX, midY + reach, 1, r.bottom() - midY - reach + 1, dots);
+        // Nothing stands above the first top-level item for a line to come from.
+        bool firstOfAll = false;
+        if (auto *view = qobject_cast<const QTreeView *>(widget)) {
+            const QModelIndex index = view->indexAt(r.center());
+            firstOfAll = (option->state & State_Item) && index.isValid() && !index.parent().isValid()
+                && index.row() == 0;
+        }
+        if (!firstOfAll && (option->state & (State_Item | State_Sibling | State_Children | State_Open)))
+            painter->fillRect(midX, r.top(), 1, midY - reach - r.top(), dots);
+        if (hasBox) {
+            const QRect box(midX - kBox / 2, midY - kBox / 2, kBox, kBox);
+            painter->setPen(option->palette.color(QPalette::Dark));
+            painter->setBrush(option->palette.color(QPalette::Base));
+            painter->drawRect(box.adjusted(0, 0, -1, -1));
+            painter->setPen(option->palette.color(QPalette::Text));
+            painter->drawLine(box.left() + 2, midY, box.right() - 2, midY);
+            if (!(option->state & State_Open))
+                painter->drawLine(midX, box.top() + 2, midX, box.bottom() - 2);
+        }
+        painter->restore();
+    }
+};
 
 } // namespace
 
@@ -70,6 +129,7 @@ CMainFrame::CMainFrame() : m_mdi(new QMdiArea(this))
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::onSubWindowActivated);
 
     createMenus();
+    installHelpKeys(this, [this](int context) { WinHelpA(context); });
     createToolBar();
     createStatusBar();
     createTree();
@@ -119,49 +179,58 @@ void CMainFrame::closeEvent(QCloseEvent *event)
 
 void CMainFrame::createMenus()
 {
-    auto add = [this](QMenu *menu, const QString &text, auto slot, const QKeySequence &key = {}) {
+    // Each item carries its command id, the help context of F1 while it is highlighted.
+    auto add = [this](QMenu *menu, const QString &text, auto slot, int command, const QKeySequence &key = {}) {
         QAction *a = menu->addAction(text);
         if (!key.isEmpty())
             a->setShortcut(key);
+        setHelpContext(a, command);
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
 
     QMenu *file = menuBar()->addMenu(tr("&File"));
-    add(file, tr("&New(&N)"), &CMainFrame::OnFileNew, QKeySequence(Qt::CTRL | Qt::Key_N));
-    add(file, tr("&Open(&O)..."), &CMainFrame::OnFileOpen, QKeySequence(Qt::CTRL | Qt::Key_O));
-    add(file, tr("&Save(&S)"), &CMainFrame::OnFileSave, QKeySequence(Qt::CTRL | Qt::Key_S));
-    add(file, tr("Save &As(&A)..."), &CMainFrame::OnFileSaveAs);
+    add(file, tr("&New(&N)"), &CMainFrame::OnFileNew, 57600, QKeySequence(Qt::CTRL | Qt::Key_N));
+    add(file, tr("&Open(&O)..."), &CMainFrame::OnFileOpen, 57601, QKeySequence(Qt::CTRL | Qt::Key_O));
+    add(file, tr("&Save(&S)"), &CMainFrame::OnFileSave, 57603, QKeySequence(Qt::CTRL | Qt::Key_S));
+    add(file, tr("Save &As(&A)..."), &CMainFrame::OnFileSaveAs, 57604);
     file->addSeparator();
-    add(file, tr("&Print..."), &CMainFrame::OnFilePrint, QKeySequence(Qt::CTRL | Qt::Key_P));
-    add(file, tr("Print Pre&view"), &CMainFrame::OnFilePrintPreview);
-    add(file, tr("P&rint Setup..."), &CMainFrame::OnFilePrintSetup);
+    add(file, tr("&Print..."), &CMainFrame::OnFilePrint, 57607, QKeySequence(Qt::CTRL | Qt::Key_P));
+    add(file, tr("Print Pre&view"), &CMainFrame::OnFilePrintPreview, 57609);
+    add(file, tr("P&rint Setup..."), &CMainFrame::OnFilePrintSetup, 57606);
     file->addSeparator();
-    add(file, tr("E&xit(&X)"), &QWidget::close);
+    add(file, tr("E&xit(&X)"), &QWidget::close, 57665);
 
     m_editMenu = menuBar()->addMenu(tr("&Edit"));
-    add(m_editMenu, tr("Frequency range"), &CMainFrame::OnFrequencyRange);
+    add(m_editMenu, tr("Frequency range"), &CMainFrame::OnFrequencyRange, 32791);
     for (PageKind kind : kMenuOrder) {
         QAction *a = m_editMenu->addAction(pageText(pageInfo(kind).menuText));
+        setHelpContext(a, pageInfo(kind).command);
         connect(a, &QAction::triggered, this, [this, kind] { OpenPage(kind); });
         m_pageActions[int(kind)] = a;
     }
 
     QMenu *program = menuBar()->addMenu(tr("&Program"));
-    add(program, tr("Read"), &CMainFrame::OnRead);
-    add(program, tr("Write"), &CMainFrame::OnWrite);
+    add(program, tr("Read"), &CMainFrame::OnRead, 32774);
+    add(program, tr("Write"), &CMainFrame::OnWrite, 32773);
     if (variant().offersAdjust())
-        add(program, tr("Adjust"), &CMainFrame::OnAdjust);
+        add(program, tr("Adjust"), &CMainFrame::OnAdjust, 32777);
 
     m_viewMenu = menuBar()->addMenu(tr("&View"));
 
     QMenu *setting = menuBar()->addMenu(tr("&Setting"));
-    add(setting, tr("Port"), &CMainFrame::OnPort);
+    add(setting, tr("Port"), &CMainFrame::OnPort, 32772);
 
     QMenu *window = menuBar()->addMenu(tr("&Window"));
-    connect(window->addAction(tr("Cascade(&C)")), &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
-    connect(window->addAction(tr("Tile(&T)")), &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
-    connect(window->addAction(tr("Arrange(&A)")), &QAction::triggered, this, [this] {
+    QAction *cascade = window->addAction(tr("Cascade(&C)"));
+    setHelpContext(cascade, 57650);
+    connect(cascade, &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
+    QAction *tile = window->addAction(tr("Tile(&T)"));
+    setHelpContext(tile, 57651);
+    connect(tile, &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
+    QAction *arrange = window->addAction(tr("Arrange(&A)"));
+    setHelpContext(arrange, 57649);
+    connect(arrange, &QAction::triggered, this, [this] {
         // Lines the minimised frames up along the bottom of the client area.
         int x = 0;
         for (QMdiSubWindow *w : m_mdi->subWindowList()) {
@@ -173,9 +242,9 @@ void CMainFrame::createMenus()
     });
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
-    add(help, tr("Help"), &CMainFrame::OnHelpContents);
+    add(help, tr("Help"), &CMainFrame::OnHelpContents, 32779);
     help->addSeparator();
-    add(help, tr("About..."), &CMainFrame::OnAbout);
+    add(help, tr("About..."), &CMainFrame::OnAbout, 57664);
 }
 
 void CMainFrame::createToolBar()
@@ -205,6 +274,7 @@ void CMainFrame::createToolBar()
 
     QAction *toggle = m_toolBar->toggleViewAction();
     toggle->setText(tr("&Toolbar(&T)"));
+    setHelpContext(toggle, 59392);
     m_viewMenu->addAction(toggle);
 }
 
@@ -225,8 +295,21 @@ void CMainFrame::createStatusBar()
     m_bandPane->setFixedWidth(200);
     bar->addPermanentWidget(m_portPane);
     bar->addPermanentWidget(m_bandPane);
+    // Caps, Num and Scroll Lock: each pane is wide enough for its text and shows it while the lock is on.
+    for (QLabel *&pane : m_lockPanes) {
+        pane = new QLabel(bar);
+        pane->setAlignment(Qt::AlignCenter);
+        bar->addPermanentWidget(pane);
+    }
+    const QString lockTexts[] = {tr("CAP"), tr("NUM"), tr("SCRL")};
+    for (size_t i = 0; i < m_lockPanes.size(); ++i)
+        m_lockPanes[i]->setFixedWidth(m_lockPanes[i]->fontMetrics().horizontalAdvance(lockTexts[i]) + 12);
+    m_lockKeys = new LockKeyMonitor(this);
+    connect(m_lockKeys, &LockKeyMonitor::changed, this, &CMainFrame::ShowLockKeys);
+    ShowLockKeys();
 
     QAction *toggle = m_viewMenu->addAction(tr("&Status Bar(&S)"));
+    setHelpContext(toggle, 59393);
     toggle->setCheckable(true);
     toggle->setChecked(true);
     connect(toggle, &QAction::toggled, bar, &QWidget::setVisible);
@@ -240,6 +323,9 @@ void CMainFrame::createTree()
     m_wndTree->setHeaderHidden(true);
     m_wndTree->setRootIsDecorated(true);
     m_wndTree->setFrameShadow(QFrame::Sunken);
+    auto *lines = new TreeLineStyle;
+    lines->setParent(m_wndTree);
+    m_wndTree->setStyle(lines);
     auto *root = new QTreeWidgetItem(m_wndTree, QStringList(g_strModelName));
     for (PageKind kind : kTreeOrder) {
         if (kind == PageKind::Gps && !variant().offersGps(g_nCompanyIndex))
@@ -254,6 +340,7 @@ void CMainFrame::createTree()
 
     QAction *toggle = m_wndTreeBar->toggleViewAction();
     toggle->setText(tr("Tree View"));
+    setHelpContext(toggle, 32771);
     m_viewMenu->addAction(toggle);
 }
 
@@ -476,7 +563,10 @@ void CMainFrame::OnFileSaveAs()
     QFileDialog dialog(this, tr("Save As"), g_strDataDir, tr(kParamFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("dat"));
-    dialog.selectFile(g_strDefaultFileName);
+    // Without a model name the default would be ".dat", a hidden file the Open dialog does not list:
+    // the user types a name instead.
+    if (!g_strModelName.isEmpty())
+        dialog.selectFile(g_strDefaultFileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     SaveParamFile(dialog.selectedFiles().constFirst());
@@ -537,6 +627,8 @@ void CMainFrame::OnFrequencyRange()
 
 void CMainFrame::OnHelpContents() { ShowHelp(this, 0); }
 
+void CMainFrame::WinHelpA(int context) { ShowHelp(this, context); }
+
 void CMainFrame::OnAdjust()
 {
     // A fixed program beside ours, started without a shell and without arguments; a missing one
@@ -563,6 +655,15 @@ void CMainFrame::ShowPortText()
 {
     m_portPane->setText(portShortName(g_strPortName));
     m_portPane->setToolTip(g_strPortName);
+}
+
+void CMainFrame::ShowLockKeys()
+{
+    const std::optional<LockKeyStates> state = m_lockKeys->state();
+    const bool on[] = {state && state->caps, state && state->num, state && state->scroll};
+    const QString texts[] = {tr("CAP"), tr("NUM"), tr("SCRL")};
+    for (size_t i = 0; i < m_lockPanes.size(); ++i)
+        m_lockPanes[i]->setText(on[i] ? texts[i] : QString());
 }
 
 void CMainFrame::ShowBandText()

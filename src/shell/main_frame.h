@@ -11,6 +11,7 @@
 #include <memory>
 
 class ChannelPrinting;
+class LockKeyMonitor;
 class QAction;
 class QDockWidget;
 class QLabel;
@@ -73,6 +74,9 @@ public:
     void OnAbout();
     void OnFrequencyRange();
     void OnHelpContents();
+    // F1 while a menu or a modal dialog has the keyboard: the help at the command's or the
+    // dialog's context.
+    void WinHelpA(int context);
     void OnAdjust();
     void OnFilePrint();
     void OnFilePrintPreview();
@@ -81,6 +85,9 @@ public:
     // The status bar's panes.
     void ShowPortText();
     void ShowBandText();
+    // The Caps, Num and Scroll Lock panes; empty where the window system does not tell the states.
+    void ShowLockKeys();
+    const std::array<QLabel *, 3> &lockPanes() const { return m_lockPanes; }
 
     // The tree's item texts and the Edit menu's actions, for inspection.
     QTreeWidget *tree() const { return m_wndTree; }
@@ -120,6 +127,8 @@ private:
     QToolBar *m_toolBar = nullptr;
     QLabel *m_portPane = nullptr;
     QLabel *m_bandPane = nullptr;
+    std::array<QLabel *, 3> m_lockPanes{};
+    LockKeyMonitor *m_lockKeys = nullptr;
     QMenu *m_editMenu = nullptr;
     QMenu *m_viewMenu = nullptr;
     std::array<QAction *, kPageKindCount> m_pageActions{};

@@ -3,6 +3,7 @@
 #include "app/app_globals.h"
 #include "link/port_list.h"
 #include "link/serial_port.h"
+#include "shell/help_window.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -14,12 +15,15 @@
 namespace {
 constexpr int kMaxPorts = 16;
 constexpr int kColumns = 4;
+constexpr int kPortCommand = 32772;
 } // namespace
 
 CPortSettingDlg::CPortSettingDlg(QWidget *parent, const QStringList &ports)
     : QDialog(parent), m_ports(ports.isEmpty() ? listSerialPorts(QStringLiteral("/dev"), kMaxPorts) : ports.mid(0, kMaxPorts))
 {
     setWindowTitle(tr("Port setting"));
+    // F1 here gives the help of the Setting > Port command that opens the dialog.
+    setHelpContext(this, kPortCommand);
     auto *box = new QGroupBox(tr("Port"), this);
     auto *grid = new QGridLayout(box);
     auto *group = new QButtonGroup(this);

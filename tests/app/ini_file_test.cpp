@@ -110,6 +110,34 @@ TEST(IniFile, WritingLeavesTextInOtherEncodingsAsItWas)
     EXPECT_EQ(readTestFile(path), "[Setup]\r\nModel=PX\r\nCOM=/dev/ttyUSB0\r\n" + about + "\r\n[Extra]\r\nKey=1\r\n");
 }
 
+TEST(IniFile, WritingTheSameValueAgainChangesNothing)
+{
+    // Files as other editors leave them: no final line break, old Mac line breaks, the key last.
+    struct Case { const char *file; const char *written; };
+    const Case cases[] = {
+        {"[Setup]\nModel=PX\nCOM=/dev/ttyS0", "[Setup]\nModel=PX\nCOM=/dev/ttyUSB1"},
+        {"[Setup]\nCOM=/dev/ttyS0\nModel=PX", "[Setup]\nCOM=/dev/ttyUSB1\nModel=PX"},
+        {"[Setup]\rModel=PX\rCOM=/dev/ttyS0\r", "[Setup]\rModel=PX\rCOM=/dev/ttyUSB1\r"},
+        {"[Setup]\rModel=PX", "[Setup]\rModel=PX\rCOM=/dev/ttyUSB1\r"},
+        {"[Setup]\r\nModel=PX", "[Setup]\r\nModel=PX\r\nCOM=/dev/ttyUSB1\r\n"},
+        {"[About]\rVersion=1", "[About]\rVersion=1\r[Setup]\rCOM=/dev/ttyUSB1\r"},
+        {"", "[Setup]\nCOM=/dev/ttyUSB1\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QByteArray(c.file).replace('\r', "\\r").replace('\n', "\\n").toStdString());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Program.ini");
+        ASSERT_TRUE(writeTestFile(path, c.file));
+        CIniFile ini;
+        ini.SetPath(path);
+        EXPECT_TRUE(ini.WriteString("Setup", "COM", "/dev/ttyUSB1"));
+        EXPECT_EQ(readTestFile(path).toStdString(), std::string(c.written));
+        EXPECT_EQ(ini.GetString("Setup", "COM", "").toStdString(), "/dev/ttyUSB1");
+        EXPECT_TRUE(ini.WriteString("Setup", "COM", "/dev/ttyUSB1"));
+        EXPECT_EQ(readTestFile(path).toStdString(), std::string(c.written)) << "the second write changes nothing";
+    }
+}
+
 TEST(ProgramApp, ExitWritesThePortBackOnlyWhenThereIsOne)
 {
     QTemporaryDir dir;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -36,6 +38,26 @@ int inChild(Body body)
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
 }
+
+// Drops to user nobody when running as root, so that file permissions apply; false when it cannot.
+bool becomeUnprivileged()
+{
+    if (getuid() != 0)
+        return true;
+    const passwd *nobody = getpwnam("nobody");
+    return nobody && setgid(nobody->pw_gid) == 0 && setuid(nobody->pw_uid) == 0;
+}
+
+const passwd *nobodyUser() { return getpwnam("nobody"); }
+
+struct stat statOf(const QString &path)
+{
+    struct stat st {};
+    lstat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+void setMode(const QString &path, mode_t mode) { chmod(QFile::encodeName(path).constData(), mode); }
 
 } // namespace
 
@@ -131,11 +153,8 @@ TEST(ParamFile, FailedSaveKeepsTheOldFile)
     chmod(QFile::encodeName(roDir).constData(), 0555);
     chmod(QFile::encodeName(ro).constData(), 0644);
     const int roRc = inChild([&] {
-        if (getuid() == 0) {
-            const passwd *nobody = getpwnam("nobody");
-            if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
-                return 3;
-        }
+        if (!becomeUnprivileged())
+            return 3;
         const FileResult r = writeParamFile(ro, param, image);
         return r.ok ? 1 : (r.reason.isEmpty() ? 2 : 0);
     });
@@ -143,4 +162,173 @@ TEST(ParamFile, FailedSaveKeepsTheOldFile)
     EXPECT_EQ(roRc, 0);
     EXPECT_EQ(readTestFile(ro), old);
     EXPECT_EQ(QDir(roDir).entryList(QDir::Hidden | QDir::Files).size(), 1);
+}
+
+TEST(ParamFile, SaveThroughALinkReplacesTheFileItPointsTo)
+{
+    struct Case { const char *link; const char *points; const char *file; };
+    const Case cases[] = {
+        {"link.dat", "real.dat", "real.dat"},                 // beside it
+        {"link.dat", "sub/real.dat", "sub/real.dat"},         // into another folder
+        {"link.dat", "missing.dat", "missing.dat"},           // dangling: the file is created
+        {"link.dat", "hop.dat", "real.dat"},                  // a chain: hop.dat -> real.dat
+    };
+    ParamBytes param;
+    param.fill(0x31);
+    ImageBytes image;
+    image.fill(0x32);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.points);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("sub");
+        if (QString(c.file) != "missing.dat") {
+            ASSERT_TRUE(writeTestFile(dir.filePath(c.file), pattern(36864, 1)));
+        }
+        if (QString(c.points) == "hop.dat") {
+            ASSERT_EQ(symlink("real.dat", QFile::encodeName(dir.filePath("hop.dat")).constData()), 0);
+        }
+        ASSERT_EQ(symlink(c.points, QFile::encodeName(dir.filePath(c.link)).constData()), 0);
+
+        ASSERT_TRUE(writeParamFile(dir.filePath(c.link), param, image).ok);
+        EXPECT_EQ(QFileInfo(dir.filePath(c.link)).symLinkTarget().toStdString(),
+                  QFileInfo(dir.filePath(c.points)).absoluteFilePath().toStdString())
+            << "the link is still a link to the same place";
+        const QByteArray written = readTestFile(dir.filePath(c.file));
+        ASSERT_EQ(written.size(), 36864);
+        EXPECT_EQ(uint8_t(written[0]), 0x31);
+        EXPECT_EQ(uint8_t(written[4096]), 0x32);
+    }
+}
+
+TEST(ParamFile, ReplacedFileKeepsItsOwnerGroupAndMode)
+{
+    const passwd *nobody = nobodyUser();
+    if (getuid() != 0 || !nobody)
+        GTEST_SKIP() << "needs root to give files away";
+    ParamBytes param;
+    param.fill(0x41);
+    ImageBytes image;
+    image.fill(0x42);
+    QTemporaryDir dir;
+    setMode(dir.path(), 0777);
+
+    // Saved by root: the file stays nobody's, with its group and its narrow permissions.
+    const QString given = dir.filePath("given.dat");
+    ASSERT_TRUE(writeTestFile(given, pattern(36864, 2)));
+    ASSERT_EQ(chown(QFile::encodeName(given).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    setMode(given, 0640);
+    ASSERT_TRUE(writeParamFile(given, param, image).ok);
+    EXPECT_EQ(statOf(given).st_uid, nobody->pw_uid);
+    EXPECT_EQ(statOf(given).st_gid, nobody->pw_gid);
+    EXPECT_EQ(statOf(given).st_mode & 07777, 0640u);
+    EXPECT_EQ(uint8_t(readTestFile(given)[0]), 0x41);
+
+    // Saved by a user who may write root's file but not give a file to root: it stays root's.
+    const QString shared = dir.filePath("shared.dat");
+    ASSERT_TRUE(writeTestFile(shared, pattern(36864, 3)));
+    setMode(shared, 0666);
+    const int rc = inChild([&] {
+        if (!becomeUnprivileged())
+            return 3;
+        return writeParamFile(shared, param, image).ok ? 0 : 1;
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(statOf(shared).st_uid, 0u);
+    EXPECT_EQ(statOf(shared).st_mode & 07777, 0666u);
+    EXPECT_EQ(uint8_t(readTestFile(shared)[0]), 0x41);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).size(), 2) << "no temporary left behind";
+}
+
+TEST(ParamFile, FileInAFolderTheUserMayNotWriteIsWrittenInPlace)
+{
+    const passwd *nobody = nobodyUser();
+    if (getuid() != 0 || !nobody)
+        GTEST_SKIP() << "needs root to prepare a file for another user";
+    ParamBytes param;
+    param.fill(0x51);
+    ImageBytes image;
+    image.fill(0x52);
+    QTemporaryDir dir;
+    setMode(dir.path(), 0755);
+    QDir(dir.path()).mkdir("ro");
+    const QString roDir = dir.filePath("ro");
+    const QString file = roDir + "/radio.dat";
+    ASSERT_TRUE(writeTestFile(file, pattern(40000, 4)));
+    ASSERT_EQ(chown(QFile::encodeName(file).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    setMode(file, 0644);
+    setMode(roDir, 0555);
+
+    const int rc = inChild([&] {
+        if (!becomeUnprivileged())
+            return 3;
+        return writeParamFile(file, param, image).ok ? 0 : 1;
+    });
+    EXPECT_EQ(rc, 0);
+    const QByteArray written = readTestFile(file);
+    ASSERT_EQ(written.size(), 36864) << "the longer old file is cut to size";
+    EXPECT_EQ(uint8_t(written[0]), 0x51);
+    EXPECT_EQ(uint8_t(written[36863]), 0x52);
+
+    // A failure part-way is reported with the system's reason.
+    const int fullRc = inChild([&] {
+        if (!becomeUnprivileged())
+            return 3;
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit lim{10000, 10000};
+        setrlimit(RLIMIT_FSIZE, &lim);
+        const FileResult r = writeParamFile(file, param, image);
+        return r.ok ? 1 : (r.reason.isEmpty() ? 2 : 0);
+    });
+    EXPECT_EQ(fullRc, 0);
+    setMode(roDir, 0755);
+    EXPECT_EQ(QDir(roDir).entryList(QDir::Hidden | QDir::Files).size(), 1);
+}
+
+TEST(ParamFile, OtherHardLinksSeeTheSavedFile)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.dat");
+    const QString b = dir.filePath("b.dat");
+    ASSERT_TRUE(writeTestFile(a, pattern(36864, 5)));
+    ASSERT_EQ(link(QFile::encodeName(a).constData(), QFile::encodeName(b).constData()), 0);
+    ParamBytes param;
+    param.fill(0x61);
+    ImageBytes image;
+    image.fill(0x62);
+    ASSERT_TRUE(writeParamFile(a, param, image).ok);
+    EXPECT_EQ(statOf(a).st_ino, statOf(b).st_ino);
+    EXPECT_EQ(statOf(b).st_nlink, 2u);
+    EXPECT_EQ(readTestFile(b), readTestFile(a));
+    EXPECT_EQ(uint8_t(readTestFile(b)[4096]), 0x62);
+
+    // A named pipe is written where it is too; one that nobody reads is refused, not waited on.
+    const QString pipe = dir.filePath("pipe.dat");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const FileResult r = writeParamFile(pipe, param, image);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.reason.isEmpty());
+    EXPECT_TRUE(S_ISFIFO(statOf(pipe).st_mode));
+}
+
+TEST(ParamFile, FileTheUserMayNotWriteIsRefusedEvenInAWritableFolder)
+{
+    if (getuid() != 0 || !nobodyUser())
+        GTEST_SKIP() << "needs root to prepare a file for another user";
+    QTemporaryDir dir;
+    setMode(dir.path(), 0777);
+    const QString file = dir.filePath("locked.dat");
+    const QByteArray old = pattern(36864, 6);
+    ASSERT_TRUE(writeTestFile(file, old));
+    setMode(file, 0644);
+    const int rc = inChild([&] {
+        if (!becomeUnprivileged())
+            return 3;
+        ParamBytes param{};
+        ImageBytes image{};
+        const FileResult r = writeParamFile(file, param, image);
+        return r.ok ? 1 : (r.reason.isEmpty() ? 2 : 0);
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(readTestFile(file), old);
+    EXPECT_EQ(statOf(file).st_uid, 0u);
 }

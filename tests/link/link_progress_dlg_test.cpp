@@ -1,8 +1,11 @@
 #include "link/link_progress_dlg.h"
 
 #include "link_fixture.h"
+#include "shell/help_window.h"
 #include "shell/message_box.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -196,4 +199,21 @@ TEST(LinkProgressDlg, PortThatCannotBeOpenedIsReportedWithItsReason)
     ASSERT_EQ(boxes.texts.size(), 1);
     EXPECT_TRUE(boxes.texts[0].startsWith(QStringLiteral("Cound not open the port\n")));
     EXPECT_EQ(image, patternImage(2));
+}
+
+TEST(LinkProgressDlg, F1AsksForTheHelpOfItsCommand)
+{
+    QWidget owner;
+    std::vector<int> asked;
+    installHelpKeys(&owner, [&asked](int context) { asked.push_back(context); });
+    for (int read : {1, 0}) {
+        CLinkProgressDlg dlg;
+        dlg.m_bRead = read;
+        dlg.setModal(true);
+        dlg.show();
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(button(dlg, "ok"), &f1);
+        dlg.hide();
+    }
+    EXPECT_EQ(asked, (std::vector<int>{32774, 32773}));   // Program > Read, Program > Write
 }

@@ -33,10 +33,21 @@ public:
     void updateState(const QPaintEngineState &) override {}
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF &p, const QTextItem &item) override { texts.push_back({p.y(), item.text()}); }
+    void drawTextItem(const QPointF &p, const QTextItem &item) override
+    {
+        // Where the text lands on the page, and whether a clip cuts any of it.
+        const QTransform toPage = painter()->deviceTransform();
+        const QRectF extent = toPage.mapRect(QRectF(p.x(), p.y() - item.ascent(), item.width(), item.ascent()));
+        bool cut = false;
+        if (painter()->hasClipping()) {
+            const QRectF clip = toPage.mapRect(painter()->clipBoundingRect());
+            cut = extent.left() < clip.left() - 0.5 || extent.right() > clip.right() + 0.5;
+        }
+        texts.push_back({p.y(), item.text(), extent.left(), extent.right(), cut});
+    }
     Type type() const override { return User; }
 
-    struct Text { qreal baseline; QString text; };
+    struct Text { qreal baseline; QString text; qreal left; qreal right; bool cut; };
     std::vector<Text> texts;
 };
 
@@ -223,6 +234,42 @@ TEST(ChannelPrinting, NoLineTwiceOrLostAtAnyPageHeight)
         SCOPED_TRACE(height);
         expectPagesHoldLines(printOut(data, height), data);
     }
+}
+
+TEST(ChannelPrinting, TextsTooWideForTheirBoxesAreNarrowedNotCut)
+{
+    // A page far narrower than the layout was made for stands in for a wider font: every label,
+    // value and the header overflow their boxes.
+    ImageBytes image = imageWithChannels(2);
+    writeChannelAlias(image, 1, QStringLiteral("WWWWWWWWWWWWWWWW"));
+    const ChannelPrintData data{BuildPrintLines(image), "a rather long document name"};
+    constexpr int kNarrowWidth = 1200;
+    RecordingPage device(kNarrowWidth, kPageHeight);
+    ChannelPrintJob job(data);
+    job.OnBeginPrinting(device);
+    {
+        QPainter painter(&device);
+        job.OnPrint(painter, 1);
+    }
+    job.OnEndPrinting();
+
+    const auto &texts = device.engine.texts;
+    ASSERT_GT(texts.size(), 20u);
+    QStringList drawn;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const auto &t = texts[i];
+        SCOPED_TRACE(t.text.toStdString());
+        drawn << t.text;
+        EXPECT_FALSE(t.cut);
+        EXPECT_GE(t.left, -0.5);
+        EXPECT_LE(t.right, kNarrowWidth + 0.5);
+        // Neighbours on one line do not run into each other.
+        if (i > 0 && texts[i - 1].baseline == t.baseline) {
+            EXPECT_LE(texts[i - 1].right, t.left + 0.5);
+        }
+    }
+    EXPECT_TRUE(drawn.contains("Rx Freq (MHz):"));
+    EXPECT_TRUE(drawn.contains(" WWWWWWWWWWWWWWWW"));
 }
 
 TEST(ChannelPrinting, PrintsToPdf)

@@ -3,7 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
+#include <QVBoxLayout>
+
+namespace {
+
+void pressF1(QWidget *widget)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+} // namespace
 
 TEST(HelpWindow, ContextsOpenTheirPageAndUnknownOnesTheStartPage)
 {
@@ -18,4 +34,45 @@ TEST(HelpWindow, ContextsOpenTheirPageAndUnknownOnesTheStartPage)
     g_strHelpFile = QStringLiteral("/nonexistent/help/index.html");
     EXPECT_EQ(HelpTopicFile(32791), g_strHelpFile);
     ShowHelp(nullptr, 32791);
+}
+
+TEST(HelpWindow, F1InAModalDialogAsksForItsContext)
+{
+    QWidget owner;
+    std::vector<int> asked;
+    installHelpKeys(&owner, [&asked](int context) { asked.push_back(context); });
+
+    struct Case { int dialogContext; int editContext; std::vector<int> expected; };
+    const Case cases[] = {
+        {32772, 0, {32772, 32772}},       // the dialog's own, wherever F1 is pressed
+        {32772, 32791, {32791, 32772}},   // a control's own comes first
+        {0, 0, {0, 0}},                   // nothing declared: the start page
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dialogContext << " / " << c.editContext);
+        QDialog dialog;
+        auto *edit = new QLineEdit(&dialog);
+        auto *button = new QPushButton(QStringLiteral("OK"), &dialog);
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->addWidget(edit);
+        layout->addWidget(button);
+        if (c.dialogContext)
+            setHelpContext(&dialog, c.dialogContext);
+        if (c.editContext)
+            setHelpContext(edit, c.editContext);
+        dialog.setModal(true);
+        dialog.show();
+        asked.clear();
+        pressF1(edit);
+        pressF1(button);
+        EXPECT_EQ(asked, c.expected);
+    }
+
+    // Without a modal dialog F1 is the widget's own business.
+    QDialog modeless;
+    setHelpContext(&modeless, 32772);
+    modeless.show();
+    asked.clear();
+    pressF1(&modeless);
+    EXPECT_TRUE(asked.empty());
 }

@@ -3,21 +3,28 @@
 #include "image/param_file.h"
 #include "shell/base_form_view.h"
 #include "shell/child_frame.h"
+#include "shell/help_window.h"
 #include "shell/main_frame.h"
 #include "shell/message_box.h"
+#include "shell/port_setting_dlg.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileDialog>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -402,6 +409,21 @@ TEST_F(MainFrameTest, StatusBarAndTreeBarAtStartUp)
     bar->clearMessage();
     EXPECT_EQ(bar->currentMessage(), QStringLiteral("Ready")) << "back to Ready once a prompt goes";
     EXPECT_NEAR(m_frame->treeBar()->width(), 150, 4);
+
+    // Caps, Num and Scroll Lock follow the band pane; without a window system that tells the
+    // lock states (here, offscreen) they stay empty.
+    int x = 0;
+    for (QLabel *label : bar->findChildren<QLabel *>())
+        if (!label->text().isEmpty() && label->isVisible())
+            x = std::max(x, label->x());   // the band pane, rightmost of the panes with text
+    ASSERT_GT(x, 0);
+    for (QLabel *pane : m_frame->lockPanes()) {
+        ASSERT_NE(pane, nullptr);
+        EXPECT_GT(pane->x(), x);
+        x = pane->x();
+        EXPECT_EQ(pane->text(), QString());
+        EXPECT_GT(pane->width(), 0);
+    }
 }
 
 TEST_F(MainFrameTest, MessagesCarryTheModelNameEvenWhenItIsEmpty)
@@ -416,4 +438,139 @@ TEST_F(MainFrameTest, MessagesCarryTheModelNameEvenWhenItIsEmpty)
     showMessage(nullptr, QStringLiteral("Read successfully"));
     resetMessageCaption();
     EXPECT_EQ(caption, QString());
+}
+
+TEST_F(MainFrameTest, SaveAsOffersTheModelNameOrNothing)
+{
+    struct Case { const char *ini; const char *offered; };
+    for (const Case &c : {Case{"[Setup]\nModel=PX\n", "PX.dat"}, Case{"[Setup]\n", ""}}) {
+        SCOPED_TRACE(c.ini);
+        m_frame.reset();
+        start(c.ini);
+        QString offered = QStringLiteral("no dialog");
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                offered = edit->text();
+            dialog->reject();
+        });
+        m_frame->OnFileSaveAs();
+        EXPECT_EQ(offered.toStdString(), c.offered);
+    }
+}
+
+TEST_F(MainFrameTest, PageTreeDrawsItsConnectingLines)
+{
+    start("[Setup]\nModel=PX\n");
+    QTreeWidget *tree = m_frame->tree();
+    tree->resize(200, 400);
+    QTreeWidgetItem *root = tree->topLevelItem(0);
+    const QRect first = tree->visualItemRect(root->child(0));
+    const QRect last = tree->visualItemRect(root->child(root->childCount() - 1));
+    ASSERT_TRUE(first.isValid() && last.isValid());
+    const QImage shot = tree->viewport()->grab().toImage();
+    const QRgb background = shot.pixel(shot.width() - 2, last.bottom() + 4);
+
+    // Left of the page items, one column carries the dotted line that joins them: ink on about
+    // every other pixel from the first item down to the last.
+    int bestColumn = -1, bestInk = 0;
+    for (int x = 0; x < first.left(); ++x) {
+        int ink = 0;
+        for (int y = first.center().y(); y <= last.center().y(); ++y)
+            ink += shot.pixel(x, y) != background;
+        if (ink > bestInk) {
+            bestInk = ink;
+            bestColumn = x;
+        }
+    }
+    const int span = last.center().y() - first.center().y() + 1;
+    EXPECT_GT(bestInk, span / 3) << "column " << bestColumn;
+    // Each item has its own stub from that line.
+    for (const QRect &item : {first, last}) {
+        int stub = 0;
+        for (int x = bestColumn + 2; x < item.left(); ++x)
+            for (int y = item.center().y() - 1; y <= item.center().y() + 1; ++y)
+                stub += shot.pixel(x, y) != background;
+        EXPECT_GE(stub, 2) << "no line stub at y " << item.center().y();
+    }
+}
+
+namespace {
+
+void pressF1(QWidget *widget)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+QString helpPage()
+{
+    const QUrl page = shownHelpPage();
+    return page.isEmpty() ? QString() : page.fileName() + (page.hasFragment() ? "#" + page.fragment() : QString());
+}
+
+} // namespace
+
+TEST_F(MainFrameTest, F1OnAHighlightedMenuCommandOpensItsHelp)
+{
+    start("[Setup]\nModel=PX\n");
+    g_strHelpFile = QStringLiteral(TEST_BIN_DIR "/help/index.html");
+    struct Case { const char *menu; const char *item; const char *page; };
+    const Case cases[] = {
+        {"&File", "&Save(&S)", "index.html#files"},
+        {"&File", "Print Pre&view", "index.html#printing"},
+        {"&Edit", "Channel", "channel.html"},
+        {"&Program", "Write", "transfer.html"},
+        {"&Setting", "Port", "port.html"},
+        {"&View", "Tree View", "index.html"},   // no topic of its own
+        {"&Help", "About...", "index.html"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item);
+        QMenu *menu = nullptr;
+        for (QAction *title : m_frame->menuBar()->actions())
+            if (title->text() == c.menu)
+                menu = title->menu();
+        ASSERT_NE(menu, nullptr);
+        QAction *item = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text() == c.item)
+                item = a;
+        ASSERT_NE(item, nullptr);
+        menu->popup(m_frame->mapToGlobal(QPoint(10, 10)));
+        menu->setActiveAction(item);
+        pressF1(menu);
+        EXPECT_EQ(helpPage().toStdString(), c.page);
+        EXPECT_FALSE(menu->isVisible()) << "the menu closes";
+        EXPECT_EQ(helpWindow()->parentWidget(), m_frame.get());
+    }
+    helpWindow()->close();
+}
+
+TEST_F(MainFrameTest, F1WithThePortDialogOpenOpensItsHelpBesideIt)
+{
+    start("[Setup]\nModel=PX\n");
+    g_strHelpFile = QStringLiteral(TEST_BIN_DIR "/help/index.html");
+    QString page;
+    bool besideTheDialog = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<CPortSettingDlg *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        pressF1(dialog->focusWidget() ? dialog->focusWidget() : dialog);
+        page = helpPage();
+        // A modal dialog blocks every window but its own: the help must be one of them.
+        besideTheDialog = helpWindow() && helpWindow()->parentWidget() == dialog;
+        dialog->reject();
+    });
+    m_frame->OnPort();
+    EXPECT_EQ(page.toStdString(), "port.html");
+    EXPECT_TRUE(besideTheDialog);
+    // The help outlives the dialog.
+    ASSERT_NE(helpWindow(), nullptr);
+    EXPECT_EQ(helpWindow()->parentWidget(), m_frame.get());
+    EXPECT_EQ(helpPage().toStdString(), "port.html");
+    helpWindow()->close();
 }
