@@ -1,0 +1,202 @@
+#include "shell/field_binding.h"
+
+#include "shell/field_normaliser.h"
+#include "variants/variant.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace {
+
+// Judges each change of an edit's text against its rule, by the characters the change inserted,
+// so that text the program put there ("Off") stays editable.
+class InputRuleValidator : public QValidator
+{
+public:
+    InputRuleValidator(QLineEdit *edit, InputRule rule) : QValidator(edit), m_edit(edit), m_rule(std::move(rule)) {}
+
+    State validate(QString &input, int &) const override
+    {
+        const QString old = m_edit->text();
+        if (input == old)
+            return Acceptable;
+        qsizetype prefix = 0;
+        while (prefix < input.size() && prefix < old.size() && input[prefix] == old[prefix])
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < input.size() - prefix && suffix < old.size() - prefix
+               && input[input.size() - 1 - suffix] == old[old.size() - 1 - suffix])
+            ++suffix;
+        const QString inserted = input.mid(prefix, input.size() - prefix - suffix);
+        if (!m_rule.chars.isEmpty())
+            for (QChar c : inserted)
+                if (!m_rule.chars.contains(c.toUpper()))
+                    return Invalid;
+        const bool longer = input.size() > old.size();
+        if (m_rule.maxChars > 0 && longer && input.size() > m_rule.maxChars)
+            return Invalid;
+        if (m_rule.nameBytes > 0 && !inserted.isEmpty()) {
+            if (!variant().textCodec().storable(inserted))
+                return Invalid;
+            if (longer && variant().textCodec().encodedSize(input) > m_rule.nameBytes)
+                return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    QLineEdit *m_edit;
+    InputRule m_rule;
+};
+
+int shownWidth(const FieldSpec &f, int32_t shown)
+{
+    return int((f.decimals ? QString::number(shown / 10) + QStringLiteral(".0") : QString::number(shown)).size());
+}
+
+} // namespace
+
+void setInputRule(QLineEdit *edit, const InputRule &rule)
+{
+    edit->setMaxLength(32767);
+    edit->setValidator(new InputRuleValidator(edit, rule));
+}
+
+InputRule inputRuleFor(const FieldSpec &f)
+{
+    InputRule rule;
+    switch (f.kind) {
+    case FieldKind::Number:
+        rule.chars = f.decimals ? QStringLiteral("0123456789.") : QStringLiteral("0123456789");
+        rule.maxChars = std::max(shownWidth(f, f.max), shownWidth(f, f.min));
+        break;
+    case FieldKind::Text: rule.nameBytes = f.at.size; break;
+    case FieldKind::Digits:
+        rule.chars = fieldDigitChars(f);
+        rule.maxChars = f.at.size;
+        break;
+    default: break;
+    }
+    return rule;
+}
+
+QComboBox *FieldBindings::bind(QComboBox *combo, const FieldSpec &f)
+{
+    combo->clear();
+    combo->addItems(fieldEntryTexts(f));
+    m_bindings.push_back({Kind::Combo, combo, nullptr, f});
+    return combo;
+}
+
+QCheckBox *FieldBindings::bind(QCheckBox *box, const FieldSpec &f)
+{
+    m_bindings.push_back({Kind::Check, box, nullptr, f});
+    return box;
+}
+
+QLineEdit *FieldBindings::bind(QLineEdit *edit, const FieldSpec &f)
+{
+    const Kind kind = f.kind == FieldKind::Text ? Kind::Text : f.kind == FieldKind::Digits ? Kind::Digits : Kind::Number;
+    setInputRule(edit, inputRuleFor(f));
+    if (kind == Kind::Number)
+        onFocusLoss(edit, [edit, f] { edit->setText(normaliseFieldText(f, edit->text())); });
+    m_bindings.push_back({kind, edit, edit, f});
+    return edit;
+}
+
+CSpinEdit *FieldBindings::bind(CSpinEdit *spin, const FieldSpec &f)
+{
+    QLineEdit *edit = spin->edit();
+    setInputRule(edit, inputRuleFor(f));
+    spin->setRange(f.min, f.max);
+    spin->setSingleStep(f.step);
+    onFocusLoss(edit, [edit, f] { edit->setText(normaliseFieldText(f, edit->text())); });
+    connect(spin, &CSpinEdit::DeltaPos, spin, [edit, f](int delta) { edit->setText(spinFieldText(f, edit->text(), delta)); });
+    m_bindings.push_back({Kind::Number, spin, edit, f});
+    return spin;
+}
+
+const FieldSpec *FieldBindings::fieldOf(const QWidget *control) const
+{
+    for (const Binding &b : m_bindings)
+        if (b.control == control)
+            return &b.field;
+    return nullptr;
+}
+
+void FieldBindings::loadOne(const Binding &b, ConstImageBlocks blocks)
+{
+    const QSignalBlocker blocker(b.control);
+    switch (b.kind) {
+    case Kind::Combo: {
+        auto *combo = static_cast<QComboBox *>(b.control);
+        // An unmatched value gets the field's default, never what the list showed before.
+        combo->setCurrentIndex(-1);
+        combo->setCurrentIndex(fieldEntryToLoad(b.field, readField(blocks, b.field)));
+        break;
+    }
+    case Kind::Check:
+        static_cast<QCheckBox *>(b.control)->setChecked(fieldFlagOn(b.field, readField(blocks, b.field)));
+        break;
+    case Kind::Number: {
+        const QSignalBlocker editBlocker(b.edit);
+        // Shown already corrected, as the field's normaliser would leave it.
+        b.edit->setText(normaliseFieldText(b.field, fieldNumberText(b.field, readField(blocks, b.field))));
+        break;
+    }
+    case Kind::Text: {
+        const QSignalBlocker editBlocker(b.edit);
+        b.edit->setText(readFieldText(blocks, b.field));
+        break;
+    }
+    case Kind::Digits: {
+        const QSignalBlocker editBlocker(b.edit);
+        b.edit->setText(readFieldDigits(blocks, b.field));
+        break;
+    }
+    }
+}
+
+void FieldBindings::storeOne(const Binding &b, ImageBlocks blocks)
+{
+    switch (b.kind) {
+    case Kind::Combo:
+        writeField(blocks, b.field, fieldEntryValue(b.field, static_cast<QComboBox *>(b.control)->currentIndex()));
+        break;
+    case Kind::Check:
+        writeField(blocks, b.field, fieldFlagValue(b.field, static_cast<QCheckBox *>(b.control)->isChecked()));
+        break;
+    case Kind::Number:
+        writeField(blocks, b.field, fieldStoredValue(b.field, fieldShownValue(b.field, b.edit->text())));
+        break;
+    case Kind::Text: writeFieldText(blocks, b.field, b.edit->text()); break;
+    case Kind::Digits: writeFieldDigits(blocks, b.field, b.edit->text()); break;
+    }
+}
+
+void FieldBindings::load(ConstImageBlocks blocks)
+{
+    for (const Binding &b : m_bindings)
+        loadOne(b, blocks);
+}
+
+void FieldBindings::normaliseAll()
+{
+    for (const Binding &b : m_bindings)
+        if (b.kind == Kind::Number) {
+            const QSignalBlocker blocker(b.edit);
+            b.edit->setText(normaliseFieldText(b.field, b.edit->text()));
+        }
+}
+
+void FieldBindings::store(ImageBlocks blocks)
+{
+    normaliseAll();
+    for (const Binding &b : m_bindings)
+        storeOne(b, blocks);
+}

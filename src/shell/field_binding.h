@@ -1,0 +1,73 @@
+#pragma once
+
+#include "image/field_value.h"
+
+#include <QObject>
+
+#include <vector>
+
+class CSpinEdit;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+// Controls bound to field specs. A page binds each plain control once; the bindings then load,
+// normalise and store it by the field's declaration, so the page keeps only what is special
+// about it. Loading never runs the page's handlers of user changes (signals are blocked), and a
+// store first brings every bound edit onto its field, so a typed value that was never left is
+// stored as the user sees it, normalised.
+class FieldBindings : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FieldBindings(QObject *parent = nullptr) : QObject(parent) {}
+
+    // A list (the field's entries) or a flag with texts; selects by exact value.
+    QComboBox *bind(QComboBox *combo, const FieldSpec &f);
+    // A flag.
+    QCheckBox *bind(QCheckBox *box, const FieldSpec &f);
+    // A number (normalised on loss of focus), a text (limited to the field's bytes in the build's
+    // code page) or a digit string (limited to the field's digits).
+    QLineEdit *bind(QLineEdit *edit, const FieldSpec &f);
+    // A number with up and down arrows that step by the field's step and wrap at its ends.
+    CSpinEdit *bind(CSpinEdit *spin, const FieldSpec &f);
+
+    void load(ConstImageBlocks blocks);
+    void store(ImageBlocks blocks);
+    // Every bound number edit brought onto its field, as losing the focus would.
+    void normaliseAll();
+
+    // The field a control is bound to; null when it is not bound.
+    const FieldSpec *fieldOf(const QWidget *control) const;
+
+private:
+    enum class Kind { Combo, Check, Number, Text, Digits };
+    struct Binding
+    {
+        Kind kind;
+        QWidget *control;
+        QLineEdit *edit;    // Number, Text, Digits
+        FieldSpec field;
+    };
+    void loadOne(const Binding &b, ConstImageBlocks blocks);
+    void storeOne(const Binding &b, ImageBlocks blocks);
+
+    std::vector<Binding> m_bindings;
+};
+
+// The input rule of an edit: which characters may be typed (compared after upper-casing; empty:
+// every character), how many characters at most (0: no limit), and whether the text must be
+// storable in a name field of nameBytes bytes in the build's code page (0: not a name). Text that
+// breaks the rule is refused however it comes in (typing, paste, drop, input method); a text set
+// by the program is shown whole, and can then be shortened but not lengthened.
+struct InputRule
+{
+    QString chars;
+    int maxChars = 0;
+    int nameBytes = 0;
+};
+void setInputRule(QLineEdit *edit, const InputRule &rule);
+
+// The rule a bound field's edit gets.
+InputRule inputRuleFor(const FieldSpec &f);

@@ -1,0 +1,15 @@
+# src/image is the foundation of the program: it includes nothing of the folders above it. Run as
+# cmake -DSOURCE_DIR=<src> -P image_include_rule.cmake; fails naming every such include.
+file(GLOB_RECURSE sources "${SOURCE_DIR}/image/*.h" "${SOURCE_DIR}/image/*.cpp")
+set(offenders "")
+foreach(source IN LISTS sources)
+  file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"(app|shell|channels|settings|signalling|link)/")
+  foreach(line IN LISTS lines)
+    file(RELATIVE_PATH name "${SOURCE_DIR}" "${source}")
+    list(APPEND offenders "${name}: ${line}")
+  endforeach()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n  " text)
+  message(FATAL_ERROR "src/image includes folders above it:\n  ${text}")
+endif()
