@@ -1,7 +1,7 @@
 #include "app/program_app.h"
 
 #include "app/app_globals.h"
-#include "channels/program_view.h"
+#include "channels/channel_list/program_view.h"
 #include "link/link_progress_dlg.h"
 #include "shell/main_frame.h"
 #include "shell/message_box.h"

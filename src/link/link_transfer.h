@@ -1,7 +1,7 @@
 #pragma once
 
 #include "image/image.h"
-#include "link/identity_layout.h"
+#include "link/model/identity_layout.h"
 
 #include <QDate>
 #include <QString>

@@ -1,8 +1,13 @@
 #include "shell/base_form_view.h"
 
+#include "image/image.h"
 #include "shell/help_window.h"
 
 #include <QKeyEvent>
+
+void CBaseFormView::loadBoundFields() { m_bindings.load({RadioImage, ParamBlock}); }
+
+void CBaseFormView::storeBoundFields() { m_bindings.store({RadioImage, ParamBlock}); }
 
 void CBaseFormView::keyPressEvent(QKeyEvent *event)
 {
@@ -13,3 +18,7 @@ void CBaseFormView::keyPressEvent(QKeyEvent *event)
     }
     QWidget::keyPressEvent(event);
 }
+
+void CBasePageDlg::loadBoundFields() { m_bindings.load({RadioImage, ParamBlock}); }
+
+void CBasePageDlg::storeBoundFields() { m_bindings.store({RadioImage, ParamBlock}); }

@@ -1,7 +1,7 @@
 #include "shell/field_binding.h"
 
 #include "shell/field_normaliser.h"
-#include "variants/variant.h"
+#include "shell/name_edit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,12 +40,8 @@ public:
         const bool longer = input.size() > old.size();
         if (m_rule.maxChars > 0 && longer && input.size() > m_rule.maxChars)
             return Invalid;
-        if (m_rule.nameBytes > 0 && !inserted.isEmpty()) {
-            if (!variant().textCodec().storable(inserted))
-                return Invalid;
-            if (longer && variant().textCodec().encodedSize(input) > m_rule.nameBytes)
-                return Invalid;
-        }
+        if (m_rule.upperCase)
+            input = input.toUpper();
         return Acceptable;
     }
 
@@ -63,6 +59,10 @@ int shownWidth(const FieldSpec &f, int32_t shown)
 
 void setInputRule(QLineEdit *edit, const InputRule &rule)
 {
+    if (rule.nameBytes > 0) {
+        limitToNameField(edit, rule.nameBytes);
+        return;
+    }
     edit->setMaxLength(32767);
     edit->setValidator(new InputRuleValidator(edit, rule));
 }

@@ -57,14 +57,16 @@ private:
 };
 
 // The input rule of an edit: which characters may be typed (compared after upper-casing; empty:
-// every character), how many characters at most (0: no limit), and whether the text must be
-// storable in a name field of nameBytes bytes in the build's code page (0: not a name). Text that
-// breaks the rule is refused however it comes in (typing, paste, drop, input method); a text set
-// by the program is shown whole, and can then be shortened but not lengthened.
+// every character), how many characters at most (0: no limit), whether typed letters become
+// capitals, or else that the text is a name field of nameBytes bytes in the build's code page
+// (limitToNameField). Text that breaks the rule is refused however it comes in (typing, paste,
+// drop, input method); a text set by the program is shown whole, and can then be shortened but
+// not lengthened.
 struct InputRule
 {
     QString chars;
     int maxChars = 0;
+    bool upperCase = false;
     int nameBytes = 0;
 };
 void setInputRule(QLineEdit *edit, const InputRule &rule);

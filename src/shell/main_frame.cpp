@@ -1,7 +1,7 @@
 #include "shell/main_frame.h"
 
 #include "app/app_globals.h"
-#include "channels/channel_print_lines.h"
+#include "channels/channel_list/channel_print_lines.h"
 #include "image/band_table.h"
 #include "image/derived_data.h"
 #include "image/image_blocks.h"

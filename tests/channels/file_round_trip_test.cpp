@@ -1,5 +1,5 @@
 #include "app/app_globals.h"
-#include "channels/program_view.h"
+#include "channels/channel_list/program_view.h"
 #include "image/param_file.h"
 #include "shell/child_frame.h"
 #include "shell/main_frame.h"

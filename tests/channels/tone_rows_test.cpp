@@ -1,5 +1,5 @@
 #include "channels/channel_record.h"
-#include "channels/channel_rows.h"
+#include "channels/channel_list/channel_rows.h"
 
 #include <gtest/gtest.h>
 

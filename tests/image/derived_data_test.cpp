@@ -1,15 +1,15 @@
 #include "image/derived_data.h"
 
-#include "channels/boot_layout.h"
+#include "channels/boot/boot_layout.h"
 #include "channels/channel_record.h"
-#include "channels/scan_layout.h"
+#include "channels/scan/scan_layout.h"
 #include "image/band_table.h"
 #include "image/encodings.h"
 #include "image/regions.h"
-#include "settings/alarm_layout.h"
-#include "signalling/dpmr_layout.h"
-#include "signalling/five_tone_layout.h"
-#include "signalling/two_tone_layout.h"
+#include "settings/alarm/alarm_layout.h"
+#include "signalling/dpmr/dpmr_layout.h"
+#include "signalling/five_tone/five_tone_layout.h"
+#include "signalling/two_tone/two_tone_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "app/app_globals.h"
-#include "channels/channel_print_lines.h"
+#include "channels/channel_list/channel_print_lines.h"
 #include "channels/channel_record.h"
 #include "shell/channel_printing.h"
 #include "shell/main_frame.h"

@@ -1,4 +1,4 @@
-#include "channels/program_view.h"
+#include "channels/channel_list/program_view.h"
 
 #include "channels/channel_record.h"
 #include "image/band_table.h"

@@ -1,4 +1,4 @@
-#include "link/identity_layout.h"
+#include "link/model/identity_layout.h"
 #include "variants/variant.h"
 
 namespace {

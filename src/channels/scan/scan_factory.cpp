@@ -1,4 +1,4 @@
-#include "channels/scan_layout.h"
+#include "channels/scan/scan_layout.h"
 
 #include "channels/channel_record.h"
 

@@ -1,4 +1,4 @@
-#include "signalling/dpmr_layout.h"
+#include "signalling/dpmr/dpmr_layout.h"
 
 #include <QByteArray>
 

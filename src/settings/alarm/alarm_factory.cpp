@@ -1,4 +1,4 @@
-#include "settings/alarm_layout.h"
+#include "settings/alarm/alarm_layout.h"
 
 namespace {
 

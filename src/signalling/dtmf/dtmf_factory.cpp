@@ -1,4 +1,4 @@
-#include "signalling/dtmf_layout.h"
+#include "signalling/dtmf/dtmf_layout.h"
 
 // The page's defaults; no own ID, kill code, PTT ID or code row is set.
 void writeDtmfFactoryValues(ImageBytes &image)

@@ -1,4 +1,4 @@
-#include "settings/gps_layout.h"
+#include "settings/gps/gps_layout.h"
 
 void writeGpsFactoryValues(ImageBytes &image)
 {

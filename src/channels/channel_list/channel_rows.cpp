@@ -1,4 +1,4 @@
-#include "channels/channel_rows.h"
+#include "channels/channel_list/channel_rows.h"
 
 #include "channels/channel_record.h"
 #include "image/band_table.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "channels/channel_rows.h"
+#include "channels/channel_list/channel_rows.h"
 #include "shell/base_form_view.h"
 
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "settings/tone_light_layout.h"
+#include "settings/tone_light/tone_light_layout.h"
 
 // Every prompt tone and event light on, as the radio ships.
 void writeToneLightFactoryValues(ImageBytes &image)

@@ -1,4 +1,4 @@
-#include "signalling/two_tone_layout.h"
+#include "signalling/two_tone/two_tone_layout.h"
 
 // Four identical systems with the page's defaults, and no calls.
 void writeTwoToneFactoryValues(ParamBytes &param, ImageBytes &image)

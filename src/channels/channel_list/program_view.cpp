@@ -1,4 +1,4 @@
-#include "channels/program_view.h"
+#include "channels/channel_list/program_view.h"
 
 #include "app/app_globals.h"
 #include "app/factory_values.h"

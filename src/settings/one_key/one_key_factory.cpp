@@ -1,4 +1,4 @@
-#include "settings/one_key_layout.h"
+#include "settings/one_key/one_key_layout.h"
 
 // Every slot free, so no preset message is in use.
 void writeOneKeyFactoryValues(ImageBytes &image)

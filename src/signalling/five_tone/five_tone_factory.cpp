@@ -1,4 +1,4 @@
-#include "signalling/five_tone_layout.h"
+#include "signalling/five_tone/five_tone_layout.h"
 
 #include <algorithm>
 #include <array>

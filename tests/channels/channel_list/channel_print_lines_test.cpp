@@ -1,6 +1,6 @@
-#include "channels/channel_print_lines.h"
+#include "channels/channel_list/channel_print_lines.h"
 #include "channels/channel_record.h"
-#include "signalling/dpmr_layout.h"
+#include "signalling/dpmr/dpmr_layout.h"
 
 #include <gtest/gtest.h>
 

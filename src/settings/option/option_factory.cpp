@@ -1,4 +1,4 @@
-#include "settings/option_layout.h"
+#include "settings/option/option_layout.h"
 
 void writeOptionFactoryValues(ImageBytes &image)
 {

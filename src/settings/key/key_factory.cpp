@@ -1,4 +1,4 @@
-#include "settings/key_layout.h"
+#include "settings/key/key_layout.h"
 
 // Codes of KeyFunctionNames; the keys the page does not offer do nothing.
 void writeKeyFactoryValues(ImageBytes &image)

@@ -1,9 +1,9 @@
-#include "channels/channel_print_lines.h"
+#include "channels/channel_list/channel_print_lines.h"
 
 #include "channels/channel_record.h"
-#include "channels/channel_rows.h"
+#include "channels/channel_list/channel_rows.h"
 #include "image/encodings.h"
-#include "signalling/dpmr_layout.h"
+#include "signalling/dpmr/dpmr_layout.h"
 
 #include <QCoreApplication>
 
