@@ -1,6 +1,7 @@
 // Writes Default.dat (a parameter file) and Factory.dat (a bare radio image) from the factory
 // values kept beside each region.
 #include "app/factory_values.h"
+#include "app/program_regions.h"
 #include "image/param_file.h"
 
 #include <cstdio>
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: make-default-dat Default.dat Factory.dat\n");
         return 2;
     }
+    InstallProgramRegions();
     ParamBytes param{};
     ImageBytes image{};
     WriteFactoryValues(param, image, FactorySet::Default);

@@ -1,6 +1,7 @@
 #include "app/program_app.h"
 
 #include "app/app_globals.h"
+#include "app/program_regions.h"
 #include "channels/channel_list/program_view.h"
 #include "link/link_progress_dlg.h"
 #include "shell/main_frame.h"
@@ -49,6 +50,7 @@ bool runTransfer(QWidget *parent, bool read, const QString &caption)
 
 bool CProgramApp::InitInstance()
 {
+    InstallProgramRegions();
     installTranslations();
     // Every window, the page frames and the About box show the program's icon.
     QApplication::setWindowIcon(programIcon());

@@ -391,3 +391,10 @@ void writeChannelFactoryValues(ImageBytes &image)
         ++n;
     }
 }
+
+void clearDanglingChannelRef(ImageBytes &image, ImageField field)
+{
+    const int v = getU16(image, field);
+    if (isChannelNumber(v) && !isChannelInUse(image, v, EmptyMarker::FFOrZero))
+        setU16(image, field, kNoChannelRef);
+}

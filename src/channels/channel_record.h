@@ -226,6 +226,10 @@ bool bringChannelToLife(ImageBytes &image, int n);
 constexpr uint16_t kNoChannelRef = 0xFFFF;
 constexpr bool isChannelNumber(int n) { return n >= 1 && n <= chan::kChannelCount; }
 
+// A reference (u16 at field) to a channel no longer in use becomes "none"; other values are the
+// owner's business.
+void clearDanglingChannelRef(ImageBytes &image, ImageField field);
+
 // ---- Factory values ---------------------------------------------------------------------------
 
 // The channels and aliases of Default.dat and Factory.dat: a few channels in the 400-470 MHz band,

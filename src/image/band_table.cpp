@@ -6,9 +6,10 @@ using bandlimits::kBandCount;
 
 const int g_nBandMin[kBandCount] = {13600000, 35000000, 40000000};
 const int g_nBandMax[kBandCount] = {17400000, 39999500, 47000000};
-int g_nBandLow[kBandCount] = {13600000, 35000000, 40000000};
-int g_nBandHigh[kBandCount] = {17400000, 39999500, 47000000};
-bool g_bBandValid[kBandCount] = {true, false, false};
+BandTable g_bandTable;
+int (&g_nBandLow)[kBandCount] = g_bandTable.low;
+int (&g_nBandHigh)[kBandCount] = g_bandTable.high;
+bool (&g_bBandValid)[kBandCount] = g_bandTable.valid;
 
 bool bandlimits::isLimitEmpty(const ImageBytes &image, ImageField limit)
 {
@@ -16,47 +17,48 @@ bool bandlimits::isLimitEmpty(const ImageBytes &image, ImageField limit)
     return top == 0xFF || top == 0x00;
 }
 
-namespace {
-
-bool isConfigured(int band) { return g_nBandLow[band] != 0 && g_nBandHigh[band] != 0; }
-
-} // namespace
-
-int FindBand(int f)
+int BandTable::findBand(int f) const
 {
     for (int b = 0; b < kBandCount; ++b)
-        if (isConfigured(b) && g_nBandLow[b] <= f && f <= g_nBandHigh[b])
+        if (low[b] != 0 && high[b] != 0 && low[b] <= f && f <= high[b])
             return b;
     return -1;
 }
 
-bool SameBand(int f1, int f2) { return FindBand(f1) == FindBand(f2); }
-
-int FirstBand()
+int BandTable::firstBand() const
 {
     for (int b = 0; b < kBandCount; ++b)
-        if (!IsUnsetValue(uint32_t(g_nBandLow[b])) && !IsUnsetValue(uint32_t(g_nBandHigh[b])))
+        if (!IsUnsetValue(uint32_t(low[b])) && !IsUnsetValue(uint32_t(high[b])))
             return b;
     return -1;
 }
 
-std::optional<int> firstBandLow()
+std::optional<int> BandTable::firstBandLow() const
 {
-    const int band = FirstBand();
+    const int band = firstBand();
     if (band < 0)
         return std::nullopt;
-    return g_nBandLow[band];
+    return low[band];
 }
 
-void UpdateBandValidity()
+void BandTable::updateValidity()
 {
-    for (int b = 0; b < kBandCount; ++b) {
-        g_bBandValid[b] = g_nBandMin[b] <= g_nBandLow[b] && g_nBandLow[b] <= g_nBandMax[b]
-                       && g_nBandMin[b] <= g_nBandHigh[b] && g_nBandHigh[b] <= g_nBandMax[b];
-    }
+    for (int b = 0; b < kBandCount; ++b)
+        valid[b] = g_nBandMin[b] <= low[b] && low[b] <= g_nBandMax[b] && g_nBandMin[b] <= high[b] && high[b] <= g_nBandMax[b];
 }
 
-void readBandRanges(const ImageBytes &image)
+QString BandTable::text() const
+{
+    QString t;
+    for (int b = 0; b < kBandCount; ++b)
+        if (low[b] != 0 && high[b] != 0)
+            t += QStringLiteral("\t%1-%2MHz;").arg(low[b] / 100000).arg(high[b] / 100000);
+    while (t.endsWith(u';'))
+        t.chop(1);
+    return t;
+}
+
+BandTable bandRangesFromImage(const ImageBytes &image, BandTable table)
 {
     for (int b = 0; b < kBandCount; ++b) {
         const int lo = int(DecodeBcdFrequency(image, bandlimits::rxLow(b)));
@@ -65,40 +67,28 @@ void readBandRanges(const ImageBytes &image)
         // the band: such an entry configures nothing.
         const bool set = !bandlimits::isLimitEmpty(image, bandlimits::rxHigh(b));
         if (set && g_nBandMin[b] <= lo && lo <= g_nBandMax[b]) {
-            g_nBandLow[b] = lo;
-            g_nBandHigh[b] = hi;
+            table.low[b] = lo;
+            table.high[b] = hi;
         } else {
-            g_nBandLow[b] = 0;
-            g_nBandHigh[b] = 0;
+            table.low[b] = 0;
+            table.high[b] = 0;
         }
     }
+    return table;
 }
 
-void ReadBandLimits(const ImageBytes &image)
+BandTable bandLimitsFromImage(const ImageBytes &image)
 {
-    readBandRanges(image);
-    UpdateBandValidity();
+    BandTable table = bandRangesFromImage(image);
+    table.updateValidity();
+    return table;
 }
 
-QString BandText()
-{
-    QString text;
-    for (int b = 0; b < kBandCount; ++b)
-        if (isConfigured(b))
-            text += QStringLiteral("\t%1-%2MHz;").arg(g_nBandLow[b] / 100000).arg(g_nBandHigh[b] / 100000);
-    while (text.endsWith(u';'))
-        text.chop(1);
-    return text;
-}
+void readBandRanges(const ImageBytes &image) { g_bandTable = bandRangesFromImage(image, g_bandTable); }
 
-void resetBandTable()
-{
-    for (int b = 0; b < kBandCount; ++b) {
-        g_nBandLow[b] = g_nBandMin[b];
-        g_nBandHigh[b] = g_nBandMax[b];
-        g_bBandValid[b] = b == 0;
-    }
-}
+void ReadBandLimits(const ImageBytes &image) { g_bandTable = bandLimitsFromImage(image); }
+
+void resetBandTable() { g_bandTable = BandTable{}; }
 
 void writeBandFactoryValues(ImageBytes &image)
 {
@@ -109,3 +99,15 @@ void writeBandFactoryValues(ImageBytes &image)
             EncodeBcdFrequency(image, bandlimits::limit(band, limit),
                                uint32_t(limit % 2 == 0 ? g_nBandMin[band] : g_nBandMax[band]));
 }
+
+namespace {
+
+constexpr ImageField kBandExtent[] = {region::bandLimits};
+
+} // namespace
+
+const RegionInfo bandLimitsRegion{
+    .name = "Band limits",
+    .extent = kBandExtent,
+    .factory = [](ImageBlocks blocks) { writeBandFactoryValues(blocks.image); },
+};

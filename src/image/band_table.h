@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/image.h"
+#include "image/region_info.h"
 #include "image/regions.h"
 
 #include <QString>
@@ -29,24 +30,51 @@ bool isLimitEmpty(const ImageBytes &image, ImageField limit);
 
 } // namespace bandlimits
 
-// The band table, in 10 Hz units. Min/Max are the fixed bands that bound everything; Low/High are
-// the receive ranges configured in the image, 0 when the band is not configured.
+// The band table, in 10 Hz units. Min/Max are the fixed bands that bound everything; low/high are
+// the receive ranges configured in the image, 0 when the band is not configured; valid says both
+// current limits lie inside the fixed band (the work-mode switch decides by it).
 extern const int g_nBandMin[bandlimits::kBandCount];
 extern const int g_nBandMax[bandlimits::kBandCount];
-extern int g_nBandLow[bandlimits::kBandCount];
-extern int g_nBandHigh[bandlimits::kBandCount];
-// Both current limits lie inside the fixed band; the work-mode switch decides by it.
-extern bool g_bBandValid[bandlimits::kBandCount];
 
-// The first configured band whose range holds f, or -1.
-int FindBand(int f);
-// Both in the same configured band, or both in none.
-bool SameBand(int f1, int f2);
-// The first band whose current limits are both set, or -1.
-int FirstBand();
-// Lower limit of FirstBand(); nothing when no band is configured, so callers keep what they have.
-std::optional<int> firstBandLow();
-void UpdateBandValidity();
+struct BandTable
+{
+    int low[bandlimits::kBandCount] = {13600000, 35000000, 40000000};
+    int high[bandlimits::kBandCount] = {17400000, 39999500, 47000000};
+    bool valid[bandlimits::kBandCount] = {true, false, false};
+
+    // The first configured band whose range holds f, or -1.
+    int findBand(int f) const;
+    // Both in the same configured band, or both in none.
+    bool sameBand(int f1, int f2) const { return findBand(f1) == findBand(f2); }
+    // The first band whose current limits are both set, or -1.
+    int firstBand() const;
+    // Lower limit of firstBand(); nothing when no band is configured, so callers keep what they have.
+    std::optional<int> firstBandLow() const;
+    void updateValidity();
+    // The text of the status bar's band pane ("\t136-174MHz;\t400-470MHz"); empty when no band is
+    // configured.
+    QString text() const;
+
+    friend bool operator==(const BandTable &, const BandTable &) = default;
+};
+
+// The receive ranges of the image's band entries (without the valid flags, which stay as given).
+BandTable bandRangesFromImage(const ImageBytes &image, BandTable table = {});
+// The band limits of the image's entries with their valid flags.
+BandTable bandLimitsFromImage(const ImageBytes &image);
+
+// The program's current band table. The functions below are the program's names for it; core code
+// takes a BandTable as a parameter instead.
+extern BandTable g_bandTable;
+extern int (&g_nBandLow)[bandlimits::kBandCount];
+extern int (&g_nBandHigh)[bandlimits::kBandCount];
+extern bool (&g_bBandValid)[bandlimits::kBandCount];
+
+inline int FindBand(int f) { return g_bandTable.findBand(f); }
+inline bool SameBand(int f1, int f2) { return g_bandTable.sameBand(f1, f2); }
+inline int FirstBand() { return g_bandTable.firstBand(); }
+inline std::optional<int> firstBandLow() { return g_bandTable.firstBandLow(); }
+inline void UpdateBandValidity() { g_bandTable.updateValidity(); }
 
 // Takes the receive ranges from the image's band entries, without the valid flags (the channel
 // list does this on every load).
@@ -55,12 +83,12 @@ void readBandRanges(const ImageBytes &image);
 // main frame then shows BandText() in the status bar.
 void ReadBandLimits(const ImageBytes &image);
 
-// The text of the status bar's band pane for the current band limits ("\t136-174MHz;\t400-470MHz");
-// empty when no band is configured.
-QString BandText();
+inline QString BandText() { return g_bandTable.text(); }
 
 // The start-up state: all three bands configured over their full range, only the first valid.
 void resetBandTable();
 
-// Band limits of Default.dat and Factory.dat: the first band over its full range, the others empty.
+// Band limits of Default.dat and Factory.dat: VHF and UHF over their full range, 350 MHz empty.
 void writeBandFactoryValues(ImageBytes &image);
+
+extern const RegionInfo bandLimitsRegion;

@@ -320,27 +320,37 @@ constexpr FieldSpec noFactory(FieldSpec f)
 
 // ---- Validation rules ------------------------------------------------------------------------
 
+namespace fieldspec_detail {
+
+// A field's own factory value must pass its validation.
+constexpr void requireFactoryPasses(const FieldSpec &f)
+{
+    if (!f.hasFactory || f.kind == FieldKind::Text || f.kind == FieldKind::Digits)
+        return;
+    const FieldCheck &c = f.check;
+    const bool inRange = f.factory >= c.min && f.factory <= c.max && (c.step == 0 || f.factory % c.step == 0);
+    require((c.hasMarker && f.factory == c.marker) || inRange, "the factory value passes the validation");
+}
+
+} // namespace fieldspec_detail
+
 constexpr FieldSpec checkRange(FieldSpec f, uint16_t min, uint16_t max, uint16_t step = 0)
 {
-    using namespace fieldspec_detail;
-    require(min <= max && max <= f.capacity(), "the checked range fits the field");
-    if (f.hasFactory && f.kind != FieldKind::Text && f.kind != FieldKind::Digits)
-        require(f.factory >= min && f.factory <= max && (step == 0 || f.factory % step == 0),
-                "the factory value passes the validation");
+    fieldspec_detail::require(min <= max && max <= f.capacity(), "the checked range fits the field");
     f.check.kind = FieldCheck::Range;
     f.check.min = min;
     f.check.max = max;
     f.check.step = step;
+    fieldspec_detail::requireFactoryPasses(f);
     return f;
 }
 
-// The range check lets marker pass as well.
-constexpr FieldSpec orMarker(FieldSpec f, uint16_t marker)
+// A range that lets marker (a "none" the pages write) pass as well.
+constexpr FieldSpec checkRangeOrMarker(FieldSpec f, uint16_t min, uint16_t max, uint16_t marker)
 {
-    fieldspec_detail::require(f.check.kind == FieldCheck::Range, "a marker goes with a range");
     f.check.hasMarker = true;
     f.check.marker = marker;
-    return f;
+    return checkRange(f, min, max);
 }
 
 constexpr FieldSpec checkOneOf(FieldSpec f, std::span<const uint16_t> values)

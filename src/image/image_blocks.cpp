@@ -1,6 +1,5 @@
 #include "image/image_blocks.h"
 
-#include "app/app_globals.h"
 #include "image/param_file.h"
 #include "image/regions.h"
 #include "variants/variant.h"
@@ -36,12 +35,4 @@ void StoreModelName(ImageBytes &image, const QString &modelName)
 {
     copyName(image, variant().identityModelField(), modelName);
     copyName(image, kRadioAlias, modelName);
-}
-
-void LoadDefaultImage()
-{
-    if (!loadDefaultFile(g_strAppDir + QStringLiteral("Default.dat"), ParamBlock, RadioImage,
-                         variant().validatesImage() ? &DefaultImage : nullptr))
-        return;
-    StoreModelName(RadioImage, g_strModelName);
 }

@@ -11,7 +11,3 @@ bool loadDefaultFile(const QString &path, ParamBytes &param, ImageBytes &image, 
 
 // Writes the model name into the identity block's model field and the dPMR radio alias.
 void StoreModelName(ImageBytes &image, const QString &modelName);
-
-// Start-up and File > New: the image becomes 0xFF, then Default.dat beside the executable; the
-// default copy is kept where the build validates; then the model name is stored.
-void LoadDefaultImage();

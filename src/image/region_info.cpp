@@ -29,3 +29,13 @@ bool fieldInsideRegion(const RegionInfo &region, const FieldSpec &f)
     }
     return true;
 }
+
+void writeRegionFactories(ImageBlocks blocks)
+{
+    for (const RegionInfo *region : installedRegions()) {
+        for (const FieldSpec *f : region->fields)
+            writeFieldFactory(blocks, *f);
+        if (region->factory)
+            region->factory(blocks);
+    }
+}

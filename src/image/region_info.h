@@ -47,3 +47,7 @@ std::span<const RegionInfo *const> installedRegions();
 
 // Whether f (every record of it) lies inside the extent of its region.
 bool fieldInsideRegion(const RegionInfo &region, const FieldSpec &f);
+
+// The factory values of every installed region: each region's fields in declaration order, then
+// its own factory data.
+void writeRegionFactories(ImageBlocks blocks);

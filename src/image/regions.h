@@ -63,6 +63,7 @@ constexpr ImageField fmBroadcast{0x6800, 0x38};      // no page edits it; the va
 constexpr ImageField identity{0x7F00, 0x40};
 constexpr ImageField bandLimits{0x7F40, 0x30};       // 3 x 16
 constexpr ImageField boot{0x7F80, 0x06};             // bits 6 and 7 of 0x7F81 are derived
+constexpr ImageField bootReserved{0x7F87, 0x09};     // derived: fixed values at every store pass
 
 } // namespace region
 

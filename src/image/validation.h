@@ -6,11 +6,13 @@
 #include <span>
 
 // Replaces every out-of-range settings field of image by the same bytes of defaults (the image
-// Default.dat left) and repairs a few packed fields in place. Channels, names, lists and the
-// references between regions are left to the derived-data pass.
+// Default.dat left) and repairs a few packed fields in place, by the rules each region declares
+// for its fields. Channels, names, lists and the references between regions are left to the
+// derived-data pass.
 void ValidateImage(ImageBytes &image, const ImageBytes &defaults);
 
-// The section checkers, in the order ValidateImage runs them.
+// The section checkers, in the order ValidateImage runs them: each checks the fields of the
+// regions of its section, then runs their rules that span fields.
 void ValidateBasic(ImageBytes &image, const ImageBytes &defaults);
 void ValidateDigitalBasic(ImageBytes &image, const ImageBytes &defaults);
 void ValidateScan(ImageBytes &image, const ImageBytes &defaults);

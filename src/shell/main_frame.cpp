@@ -3,6 +3,8 @@
 #include "app/app_globals.h"
 #include "channels/channel_list/channel_print_lines.h"
 #include "image/band_table.h"
+#include "app/default_image.h"
+#include "app/program_regions.h"
 #include "image/derived_data.h"
 #include "image/image_blocks.h"
 #include "image/param_file.h"
@@ -470,7 +472,7 @@ void CMainFrame::SyncAllPages(bool load)
             frame->view()->SaveToImage();
     }
     if (!load)
-        DeriveImageMaps(RadioImage);
+        DeriveImageMaps(RadioImage, programDeriveContext());
 }
 
 void CMainFrame::PrepareTransfer()

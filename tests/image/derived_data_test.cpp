@@ -6,6 +6,7 @@
 #include "image/band_table.h"
 #include "image/encodings.h"
 #include "image/regions.h"
+#include "signalling/dpmr/contact_repair.h"
 #include "settings/alarm/alarm_layout.h"
 #include "signalling/dpmr/dpmr_layout.h"
 #include "signalling/five_tone/five_tone_layout.h"
@@ -55,6 +56,8 @@ protected:
     }
     void TearDown() override { resetBandTable(); }
 
+    static DeriveContext context(bool profession = false, bool dual = true) { return {g_bandTable, profession, dual}; }
+
     static void setBands(std::initializer_list<std::pair<int, int>> bands)
     {
         int b = 0;
@@ -82,7 +85,7 @@ TEST_F(DerivedData, ChannelBitmapsCountOnlyChannelsInABand)
     image[region::channelValidMap.addr] = 0xFF;   // stale bits are cleared first
     image[region::scanAddMap.addr + 31] = 0xFF;
 
-    DeriveImageMaps(image, false, true);
+    DeriveImageMaps(image, context(false, true));
 
     struct Case { int channel; bool valid; bool scan; };
     const Case cases[] = {{9, true, true}, {10, false, false}, {11, true, false}, {12, false, false},
@@ -101,13 +104,13 @@ TEST_F(DerivedData, AbsentFrequencyIsInNoBandEvenUnderAnUncheckedUpperLimit)
     // An upper limit read back from FF FF FF FF is 166666665, which an absent frequency decodes to.
     setBands({{13600000, int(kAbsentFrequencyDecoded)}, {0, 0}, {0, 0}});
     useChannel(3);
-    setU16(image, boot::bootChannelA, 0);
+    writeField(image, boot::bootChannelA, 0);
 
-    DeriveImageMaps(image, false, true);
+    DeriveImageMaps(image, context(false, true));
 
     EXPECT_FALSE(mapBit(image, region::channelValidMap, 1));
     EXPECT_TRUE(mapBit(image, region::channelValidMap, 3));
-    EXPECT_EQ(getU16(image, boot::bootChannelA), 3);
+    EXPECT_EQ(readField(image, boot::bootChannelA), 3);
     // An empty VFO is repaired rather than taken as lying in the band.
     EXPECT_EQ(DecodeBcdFrequency(vfoRecord(image, 0) + chan::rxFreq.addr), 13600000u);
 }
@@ -121,13 +124,13 @@ TEST_F(DerivedData, ModeBitsFollowTheHiddenModesAndKeepTheOtherBits)
         {true, true, 0x80, 0x40},
         {false, false, 0x40, 0x80},
     };
-    const ImageField reservedBytes{boot::reserved87.addr, 9};
+    const ImageField reservedBytes = region::bootReserved;
     fillField(image, reservedBytes, 0x11);
     for (const auto &c : cases) {
         SCOPED_TRACE(int(c.before));
-        image[boot::sideFlags.addr] = c.before;
-        DeriveImageMaps(image, c.profession, c.dual);
-        EXPECT_EQ(image[boot::sideFlags.addr], c.after);
+        image[boot::mainSide.at.addr] = c.before;
+        DeriveImageMaps(image, context(c.profession, c.dual));
+        EXPECT_EQ(image[boot::mainSide.at.addr], c.after);
     }
     EXPECT_EQ(bytesAt(image, reservedBytes), Bytes({0xFF, 0, 0, 0, 0x11, 0x11, 0x11, 0x11, 0}));
 }
@@ -141,7 +144,7 @@ TEST_F(DerivedData, VfoOutsideEveryBandTakesTheFirstBandsLowerLimit)
     setRx(b, 14502500);
     EncodeBcdFrequency(b + chan::txFreq.addr, 14602500);
 
-    DeriveImageMaps(image, false, true);
+    DeriveImageMaps(image, context(false, true));
 
     EXPECT_EQ(bytesAt(image, {region::vfo.addr, 8}), Bytes({0x00, 0x00, 0x60, 0x13, 0x00, 0x00, 0x60, 0x13}));
     EXPECT_EQ(DecodeBcdFrequency(b + chan::txFreq.addr), 14602500u);  // in band: untouched
@@ -149,28 +152,28 @@ TEST_F(DerivedData, VfoOutsideEveryBandTakesTheFirstBandsLowerLimit)
     // With no band configured there is nothing to take: the VFO stays as it is.
     setBands({{0, 0}, {0, 0}, {0, 0}});
     setRx(a, 50000000);
-    DeriveImageMaps(image, false, true);
+    DeriveImageMaps(image, context(false, true));
     EXPECT_EQ(DecodeBcdFrequency(a + chan::rxFreq.addr), 50000000u);
 }
 
 TEST_F(DerivedData, DetectorCoefficientsOfTheTwoToneAndFiveToneTones)
 {
-    setU16(image, twoTone::toneA, 10000);                                         // system 0, A
-    setU16(image, twoTone::toneD.record(3, twoTone::kSystemStride), 31060);       // system 3, D
-    setU16(image, twoTone::toneB.record(1, twoTone::kSystemStride), 20000);       // system 1, B
+    writeField(image, twoTone::toneA, 10000);                                         // system 0, A
+    writeField(image, twoTone::toneD.record(3), 31060);       // system 3, D
+    writeField(image, twoTone::toneB.record(1), 20000);       // system 1, B
     for (int i = 0; i < 16; ++i)
-        setU16(image, fiveTone::standardTone.record(i, 2), 2880);
-    setU16(image, fiveTone::standardTone.record(15, 2), 0);
-    setU8(image, boot::reserved87, 0);
+        writeField(image, fiveTone::standardTone.record(i), 2880);
+    writeField(image, fiveTone::standardTone.record(15), 0);
+    writeField(image, boot::reserved87, 0);
 
-    ComputeDerivedImageData(image);
+    ComputeDerivedImageData(image, context());
 
     EXPECT_EQ(getU16(image, twoToneCoefficient(0, 0)), 23170);
     EXPECT_EQ(getU16(image, twoToneCoefficient(3, 3)), 0x9E48);
     EXPECT_EQ(getU16(image, twoToneCoefficient(1, 1)), 0);
     EXPECT_EQ(getU16(image, fiveToneCoefficient(0)), 31933);
     EXPECT_EQ(getU16(image, fiveToneCoefficient(15)), 0x8000);
-    EXPECT_EQ(getU8(image, boot::reserved87), 0xFF);
+    EXPECT_EQ(readField(image, boot::reserved87), 0xFF);
 }
 
 TEST_F(DerivedData, BootChannelsNameAChannelInUse)
@@ -184,76 +187,76 @@ TEST_F(DerivedData, BootChannelsNameAChannelInUse)
     const Case cases[] = {{0, 5}, {1, 5}, {2, 5}, {3, 3}, {5, 5}, {257, 5}, {0xFFFF, 5}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stored);
-        setU16(image, boot::bootChannelA, c.stored);
-        setU16(image, boot::bootChannelB, c.stored);
-        ComputeDerivedImageData(image);
-        EXPECT_EQ(getU16(image, boot::bootChannelA), c.repaired);
-        EXPECT_EQ(getU16(image, boot::bootChannelB), c.repaired);
+        writeField(image, boot::bootChannelA, c.stored);
+        writeField(image, boot::bootChannelB, c.stored);
+        ComputeDerivedImageData(image, context());
+        EXPECT_EQ(readField(image, boot::bootChannelA), c.repaired);
+        EXPECT_EQ(readField(image, boot::bootChannelB), c.repaired);
     }
 
     // With no channel in a band the boot channels become 0.
     useChannel(5, 50000000);
-    setU16(image, boot::bootChannelA, 0);
-    ComputeDerivedImageData(image);
-    EXPECT_EQ(getU16(image, boot::bootChannelA), 0);
+    writeField(image, boot::bootChannelA, 0);
+    ComputeDerivedImageData(image, context());
+    EXPECT_EQ(readField(image, boot::bootChannelA), 0);
 }
 
 TEST_F(DerivedData, ScanAndAlarmReferencesToEmptyChannelsBecomeNone)
 {
     useChannel(7);
     useChannel(8, 50000000);   // in use outside the bands: still a channel
-    const ImageField digitalRevert = alarms::inBlock(alarms::revertChannel, alarms::kDigital);
-    const ImageField analogRevert = alarms::inBlock(alarms::revertChannel, alarms::kAnalog);
+    const ImageField digitalRevert = alarms::revertChannel.at;
+    const ImageField analogRevert = alarms::analogRevertChannel.at;
 
     struct Case { ImageField field; uint16_t stored; uint16_t repaired; };
     const Case cases[] = {
-        {scan::priorityChannel, 7, 7},     {scan::priorityChannel, 9, 0xFFFF},
-        {scan::priorityChannel, 300, 300}, {scan::specialChannel, 8, 8},
-        {scan::specialChannel, 256, 0xFFFF}, {digitalRevert, 0, 0},
+        {scan::priorityChannel.at, 7, 7},     {scan::priorityChannel.at, 9, 0xFFFF},
+        {scan::priorityChannel.at, 300, 300}, {scan::specialChannel.at, 8, 8},
+        {scan::specialChannel.at, 256, 0xFFFF}, {digitalRevert, 0, 0},
         {digitalRevert, 1, 0xFFFF},        {analogRevert, 7, 7},
         {analogRevert, 0xFFFF, 0xFFFF},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.field.addr << " " << c.stored);
         setU16(image, c.field, c.stored);
-        ComputeDerivedImageData(image);
+        ComputeDerivedImageData(image, context());
         EXPECT_EQ(getU16(image, c.field), c.repaired);
     }
 
     image[ChannelOffset(7) + 3] = 0xFF;   // channel 7 emptied
-    setU16(image, scan::priorityChannel, 7);
-    ComputeDerivedImageData(image);
-    EXPECT_EQ(getU16(image, scan::priorityChannel), 0xFFFF);
+    writeField(image, scan::priorityChannel, 7);
+    ComputeDerivedImageData(image, context());
+    EXPECT_EQ(readField(image, scan::priorityChannel), 0xFFFF);
 }
 
 TEST_F(DerivedData, ToneCodesLoseLettersWithoutATone)
 {
     for (int digit = 0; digit < 16; ++digit)
-        setU16(image, fiveTone::standardTone.record(digit, 2), 10000);
-    setU16(image, fiveTone::standardTone.record(12, 2), 0);  // C
-    setU16(image, fiveTone::standardTone.record(15, 2), 0);  // F
-    setU16(image, fiveTone::standardTone.record(3, 2), 0);   // a digit is never removed
+        writeField(image, fiveTone::standardTone.record(digit), 10000);
+    writeField(image, fiveTone::standardTone.record(12), 0);  // C
+    writeField(image, fiveTone::standardTone.record(15), 0);  // F
+    writeField(image, fiveTone::standardTone.record(3), 0);   // a digit is never removed
 
     struct Case { ImageField code; Bytes before; Bytes after; };
     const Case cases[] = {
-        {fiveTone::contactCode, {0x01, 0x0C, 0x02, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+        {fiveTone::contactCode.at, {0x01, 0x0C, 0x02, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
                                 {0x01, 0x02, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
-        {fiveTone::contactCode.record(15, 8), {0x0C, 0x0F, 0x0A, 0x03, 0x0C, 0x0E, 0x0F, 0x09},
+        {fiveTone::contactCode.record(15).at, {0x0C, 0x0F, 0x0A, 0x03, 0x0C, 0x0E, 0x0F, 0x09},
                                               {0x0A, 0x03, 0x0E, 0x09, 0xFF, 0xFF, 0xFF, 0xFF}},
-        {fiveTone::selfId, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08},
+        {fiveTone::selfId.at, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08},
                            {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08}},
         // digits hidden behind the end of the code stay hidden
-        {fiveTone::infoId, {0x01, 0xFF, 0x02, 0x03, 0xFF, 0xFF, 0xFF, 0xFF},
+        {fiveTone::infoId.at, {0x01, 0xFF, 0x02, 0x03, 0xFF, 0xFF, 0xFF, 0xFF},
                            {0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
-        {fiveTone::infoId.record(15, 8), {0x01, 0x10, 0x02, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+        {fiveTone::infoId.record(15).at, {0x01, 0x10, 0x02, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
                                          {0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
-        {fiveTone::infoId.record(2, 8), {0xFF, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+        {fiveTone::infoId.record(2).at, {0xFF, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
                                         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
     };
     for (const auto &c : cases)
         putBytes(image, c.code, c.before);
     const Bytes systemCodeBefore = {0x0C, 0x0C, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    putBytes(image, fiveTone::beginId, systemCodeBefore);
+    putBytes(image, fiveTone::beginId.at, systemCodeBefore);
 
     CleanToneCodes(image);
 
@@ -261,7 +264,7 @@ TEST_F(DerivedData, ToneCodesLoseLettersWithoutATone)
         SCOPED_TRACE(testing::Message() << std::hex << c.code.addr);
         EXPECT_EQ(bytesAt(image, c.code), c.after);
     }
-    EXPECT_EQ(bytesAt(image, fiveTone::beginId), systemCodeBefore);
+    EXPECT_EQ(bytesAt(image, fiveTone::beginId.at), systemCodeBefore);
 }
 
 // Contacts as the dPMR page keeps them: record k holds contact number k + 1.
@@ -271,17 +274,17 @@ protected:
     void addContact(int k, const QByteArray &name, bool group)
     {
         int shown = 0;
-        while (image[contacts::displayOrder.addr + shown] < contacts::kCount)
+        while (image[contacts::displayOrder.at.addr + shown] < contacts::kCount)
             ++shown;
-        image[contacts::displayOrder.addr + shown] = uint8_t(k);
-        const ImageField record{uint16_t(contacts::number.record(k, contacts::kStride).addr), contacts::kStride};
+        image[contacts::displayOrder.at.addr + shown] = uint8_t(k);
+        const ImageField record{uint16_t(contacts::number.record(k).at.addr), contacts::kStride};
         fillField(image, record, 0xFF);
         image[record.addr] = 0x01;
-        setU8(image, contacts::typeByte.record(k, contacts::kStride), group ? 0x01 : 0x00);
-        std::copy(name.begin(), name.end(), image.begin() + contacts::name.record(k, contacts::kStride).addr);
+        setU8(image, contacts::typeByte.record(k).at, group ? 0x01 : 0x00);
+        std::copy(name.begin(), name.end(), image.begin() + contacts::name.record(k).at.addr);
     }
-    Bytes nameBytes(int k) { return bytesAt(image, contacts::name.record(k, contacts::kStride)); }
-    ImageField groupList(int list) { return contacts::groupList.record(list - 1, contacts::kGroupListSize); }
+    Bytes nameBytes(int k) { return bytesAt(image, contacts::name.record(k).at); }
+    ImageField groupList(int list) { return contacts::groupList.record(list - 1).at; }
 };
 
 TEST_F(Contacts, EmptyAndRepeatedNamesGetFreeNumberedNames)
@@ -313,10 +316,10 @@ TEST_F(Contacts, DisplayOrderSkipsRepeatedAndFreeRecords)
 {
     addContact(5, "ABC", true);    // contact 6
     addContact(9, "", true);       // contact 10
-    const ImageField freeRecord{uint16_t(contacts::number.record(12, contacts::kStride).addr), contacts::kStride};
+    const ImageField freeRecord{uint16_t(contacts::number.record(12).at.addr), contacts::kStride};
     fillField(image, freeRecord, 0xFF);
-    std::copy_n("ABC", 3, image.begin() + contacts::name.record(12, contacts::kStride).addr);
-    putBytes(image, contacts::displayOrder, {5, 5, 12, 9, 5, 9, 0x40, 7});
+    std::copy_n("ABC", 3, image.begin() + contacts::name.record(12).at.addr);
+    putBytes(image, contacts::displayOrder.at, {5, 5, 12, 9, 5, 9, 0x40, 7});
     for (int n : {1, 2, 3}) {
         useChannel(n);
         image[ChannelOffset(n) + chan::rxGroupList.addr] = 0;
@@ -361,8 +364,8 @@ TEST_F(Contacts, ChannelContactsAndGroupListsLoseContactsThatDoNotExist)
     addContact(4, "Group", true);      // contact 5
     addContact(5, "Other", true);      // contact 6
     // Contact 8 is a group record in use that the display order does not list.
-    setU8(image, contacts::number.record(7, contacts::kStride), 0x01);
-    setU8(image, contacts::typeByte.record(7, contacts::kStride), 0x01);
+    setU8(image, contacts::number.record(7).at, 0x01);
+    setU8(image, contacts::typeByte.record(7).at, 0x01);
 
     putBytes(image, groupList(1), {3, 5, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
     putBytes(image, groupList(2), {3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
@@ -399,27 +402,27 @@ TEST_F(Contacts, ChannelContactsAndGroupListsLoseContactsThatDoNotExist)
 TEST_F(DerivedData, StorePassAloneBringsTheRadiosDataUpToDate)
 {
     useChannel(5, 14502500, true);
-    setU16(image, boot::bootChannelA, 2);
-    setU16(image, scan::priorityChannel, 2);
-    setU16(image, alarms::inBlock(alarms::revertChannel, alarms::kAnalog), 9);
-    setU16(image, twoTone::toneC.record(2, twoTone::kSystemStride), 10000);
+    writeField(image, boot::bootChannelA, 2);
+    writeField(image, scan::priorityChannel, 2);
+    writeField(image, alarms::analogRevertChannel, 9);
+    writeField(image, twoTone::toneC.record(2), 10000);
     for (int digit = 0; digit < 16; ++digit)
-        setU16(image, fiveTone::standardTone.record(digit, 2), digit == 12 ? 0 : 10000);
-    putBytes(image, fiveTone::contactCode, {0x01, 0x0C, 0x02, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+        writeField(image, fiveTone::standardTone.record(digit), digit == 12 ? 0 : 10000);
+    putBytes(image, fiveTone::contactCode.at, {0x01, 0x0C, 0x02, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
 
     ImageBytes withChannelPage = image;
-    ComputeDerivedImageData(withChannelPage);
-    DeriveImageMaps(withChannelPage, true, false);
+    ComputeDerivedImageData(withChannelPage, context(true, false));
+    DeriveImageMaps(withChannelPage, context(true, false));
 
-    DeriveImageMaps(image, true, false);
+    DeriveImageMaps(image, context(true, false));
 
     EXPECT_EQ(image, withChannelPage);
-    EXPECT_EQ(getU16(image, boot::bootChannelA), 5);
-    EXPECT_EQ(getU16(image, scan::priorityChannel), 0xFFFF);
-    EXPECT_EQ(getU16(image, alarms::inBlock(alarms::revertChannel, alarms::kAnalog)), 0xFFFF);
+    EXPECT_EQ(readField(image, boot::bootChannelA), 5);
+    EXPECT_EQ(readField(image, scan::priorityChannel), 0xFFFF);
+    EXPECT_EQ(readField(image, alarms::analogRevertChannel), 0xFFFF);
     EXPECT_EQ(getU16(image, twoToneCoefficient(2, 2)), 23170);
     EXPECT_EQ(getU16(image, fiveToneCoefficient(12)), 0x8000);
-    EXPECT_EQ(bytesAt(image, fiveTone::contactCode), Bytes({0x01, 0x02, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(bytesAt(image, fiveTone::contactCode.at), Bytes({0x01, 0x02, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
 }
 
 } // namespace

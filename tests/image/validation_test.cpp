@@ -63,10 +63,18 @@ std::string changedOffsets(const ImageBytes &before, const ImageBytes &after)
 
 // One field in an otherwise zero image and defaults; expected is the field after the checker.
 // For a packed byte the default does not matter: the repair happens in place.
+// A field of the image, named by its declaration or by its bytes.
+struct Where
+{
+    Where(ImageField f) : at(f) {}
+    Where(const FieldSpec &f) : at(f.at) {}
+    ImageField at;
+};
+
 struct FieldCase
 {
     const char *what;
-    ImageField field;
+    Where field;
     uint16_t value;
     uint16_t defaultValue;
     uint16_t expected;
@@ -78,10 +86,10 @@ void expectCases(Checker check, std::span<const FieldCase> cases)
         SCOPED_TRACE(c.what);
         ImageBytes image = filledImage(0);
         ImageBytes defaults = filledImage(0);
-        put(image, c.field, c.value);
-        put(defaults, c.field, c.defaultValue);
+        put(image, c.field.at, c.value);
+        put(defaults, c.field.at, c.defaultValue);
         check(image, defaults);
-        EXPECT_EQ(get(image, c.field), c.expected);
+        EXPECT_EQ(get(image, c.field.at), c.expected);
     }
 }
 
@@ -100,8 +108,8 @@ const FieldCase basicCases[] = {
     {"power-on type 3 cleared", options::powerOnFlags, 0xF3, 0, 0xF0},
     {"voice broadcast 3 cleared", toneLight::voiceFlags, 0x83, 0, 0x80},
     {"long key 4 restored", key::longPressTime, 4, 10, 10},
-    {"last key function 35 kept", key::functions.byte(15), 35, 5, 35},
-    {"last key function 36 restored", key::functions.byte(15), 36, 5, 5},
+    {"last key function 35 kept", key::functions.record(15), 35, 5, 35},
+    {"last key function 36 restored", key::functions.record(15), 36, 5, 5},
     {"menu reset 0 kept", menu::resetTime, 0, 10, 0},
     {"menu reset 4 restored", menu::resetTime, 4, 10, 10},
     {"menu reset 30 kept", menu::resetTime, 30, 10, 30},
@@ -137,7 +145,7 @@ TEST(ValidateBasic, OneKeyEntriesFollowTheirMode)
         SCOPED_TRACE(c.what);
         ImageBytes image = filledImage(0);
         ImageBytes defaults = filledImage(0);
-        const ImageField entry = oneKey::entry.record(c.slot, oneKey::kEntryStride);
+        const ImageField entry = oneKey::entry.record(c.slot).at;
         std::copy(c.entry.begin(), c.entry.end(), fieldPtr(image, entry));
         std::copy(c.defaults.begin(), c.defaults.end(), fieldPtr(defaults, entry));
         ValidateBasic(image, defaults);
@@ -191,20 +199,20 @@ const FieldCase dtmfCases[] = {
     {"first digit 5 restored", dtmf::firstDigit, 5, 2, 2},
     {"group code 9 restored", dtmf::groupCode, 9, 14, 14},
     {"kill type 3 restored", dtmf::killType, 3, 0, 0},
-    {"PTT ID types 3 cleared", dtmf::pttIdTypes, 0xE7, 0, 0x24},
+    {"PTT ID types 3 cleared", dtmf::pttIdTypeFlags, 0xE7, 0, 0x24},
 };
 
 TEST(ValidateDtmf, KeepsRestoresAndRepairs) { expectCases(ValidateDtmf, dtmfCases); }
 
-const ImageField lastSystem = twoTone::preCarrierTime.record(3, twoTone::kSystemStride);
-const ImageField lastCall = twoTone::callFirstTone.record(15, twoTone::kCallStride);
+const FieldSpec lastSystem = twoTone::preCarrierTime.record(3);
+const FieldSpec lastCall = twoTone::callFirstTone.record(15);
 
 const FieldCase twoToneCases[] = {
     {"pre-carrier 51 restored in system 4", lastSystem, 51, 5, 5},
     {"tone A 2879 restored", twoTone::toneA, 2879, 3217, 3217},
-    {"tone D 31060 kept", twoTone::toneD.record(2, twoTone::kSystemStride), 31060, 3217, 31060},
-    {"format B kept in decode 4", twoTone::decodeFormat.byte(3), 0x20, 0x12, 0x20},
-    {"format D alone restored", twoTone::decodeFormat.byte(3), 0x40, 0x12, 0x12},
+    {"tone D 31060 kept", twoTone::toneD.record(2), 31060, 3217, 31060},
+    {"format B kept in decode 4", twoTone::decodeFormat[3], 0x20, 0x12, 0x20},
+    {"format D alone restored", twoTone::decodeFormat[3], 0x40, 0x12, 0x12},
     {"call tone 2880 kept", lastCall, 2880, 6500, 2880},
     {"call tone 0 restored", lastCall, 0, 6500, 6500},
     {"empty call stays empty", lastCall, twoTone::kNoTone, 6500, twoTone::kNoTone},
@@ -217,11 +225,11 @@ TEST(ValidateTwoTone, KeepsAndRestores) { expectCases(ValidateTwoTone, twoToneCa
 
 const FieldCase fiveToneCases[] = {
     {"decode response 4 restored", fiveTone::decodeResponse, 4, 2, 2},
-    {"ID type of contact 16 at 3 restored", fiveTone::contactIdType.byte(15), 3, 1, 1},
-    {"info 16 decode response 4 restored", fiveTone::infoDecodeResponse.record(15, fiveTone::kInfoStride), 4, 0, 0},
-    {"info 16 function 4 kept", fiveTone::infoFunction.record(15, fiveTone::kInfoStride), 4, 0, 4},
-    {"system code 4 decode 4 at 16 kept", fiveTone::systemDecode.record(3, fiveTone::kSystemCodeStride).byte(3), 16, 0, 16},
-    {"system code 4 decode 4 at 17 restored", fiveTone::systemDecode.record(3, fiveTone::kSystemCodeStride).byte(3), 17, 0, 0},
+    {"ID type of contact 16 at 3 restored", fiveTone::contactIdType.record(15), 3, 1, 1},
+    {"info 16 decode response 4 restored", fiveTone::infoDecodeResponse.record(15), 4, 0, 0},
+    {"info 16 function 4 kept", fiveTone::infoFunction.record(15), 4, 0, 4},
+    {"system code 4 decode 4 at 16 kept", fiveTone::systemDecode[3].record(3), 16, 0, 16},
+    {"system code 4 decode 4 at 17 restored", fiveTone::systemDecode[3].record(3), 17, 0, 0},
 };
 
 TEST(ValidateFiveTone, KeepsAndRestores) { expectCases(ValidateFiveTone, fiveToneCases); }
@@ -236,7 +244,7 @@ const FieldCase alarmCases[] = {
     {"digital eme call times 0 kept", alarms::emeCallTimes, 0, 3, 0},
     {"analog eme call times 0 kept", inBlock(alarms::emeCallTimes, kAnalog), 0, 3, 0},
     {"analog polite retries 16 restored", inBlock(alarms::politeRetries, kAnalog), 16, 5, 5},
-    {"analog eme alarm times 0 restored", inBlock(alarms::emeAlarmTimes, kAnalog), 0, 1, 1},
+    {"analog eme alarm times 0 restored", alarms::emeAlarmTimes, 0, 1, 1},
     {"analog Rx duration 130 restored", inBlock(alarms::rxDuration, kAnalog), 130, 10, 10},
     {"work alone time 0 restored", workAlone::aloneTime, 0, 10, 10},
     {"rewind angle 91 restored", rewindAlarm::rewindAngle, 91, 30, 30},
@@ -264,8 +272,8 @@ const AlarmIdCase alarmIdCases[] = {
 
 TEST(ValidateAlarms, AnalogIdCodeFollowsItsType)
 {
-    const ImageField type = inBlock(alarms::idType, kAnalog);
-    const ImageField code = inBlock(alarms::idCode, kAnalog);
+    const ImageField type = alarms::idType.at;
+    const ImageField code = alarms::idCode.at;
     for (const AlarmIdCase &c : alarmIdCases) {
         SCOPED_TRACE(c.what);
         ImageBytes image = filledImage(0);
@@ -285,8 +293,8 @@ const FieldCase fmCases[] = {
     {"selection 20 kept", fmBroadcast::selected, 20, 1, 20},
     {"selection 0 restored", fmBroadcast::selected, 0, 1, 1},
     {"selection 21 restored", fmBroadcast::selected, 21, 1, 1},
-    {"108.00 MHz kept", fmBroadcast::frequency.record(19, 2), 10800, 8800, 10800},
-    {"108.01 MHz restored", fmBroadcast::frequency.record(19, 2), 10801, 8800, 8800},
+    {"108.00 MHz kept", fmBroadcast::frequency.record(19), 10800, 8800, 10800},
+    {"108.01 MHz restored", fmBroadcast::frequency.record(19), 10801, 8800, 8800},
     {"64.99 MHz restored", fmBroadcast::frequency, 6499, 8800, 8800},
     {"switch 2 restored", fmBroadcast::switch2, 2, 0, 0},
 };
@@ -324,10 +332,10 @@ TEST(ValidateImage, TouchesOnlyTheSettingsBlocks)
         {region::options.addr, uint16_t(region::oneKeyEntries.end() - region::options.addr)},
         region::scan,
         {region::gps.addr, uint16_t(region::rewind.end() - region::gps.addr)},
-        {dpmr::privateHoldTime.addr, uint16_t(dpmr::dataFlags.end() - dpmr::privateHoldTime.addr)},
+        {dpmr::privateHoldTime.at.addr, uint16_t(dpmr::dataFlags.at.end() - dpmr::privateHoldTime.at.addr)},
         region::dtmf,
         {region::twoToneSystems.addr, uint16_t(region::twoToneCalls.end() - region::twoToneSystems.addr)},
-        {fiveTone::decodeResponse.addr, uint16_t(region::fiveToneSystemCodes.end() - fiveTone::decodeResponse.addr)},
+        {fiveTone::decodeResponse.at.addr, uint16_t(region::fiveToneSystemCodes.end() - fiveTone::decodeResponse.at.addr)},
         region::fmBroadcast,
     };
     std::mt19937 rng(42);

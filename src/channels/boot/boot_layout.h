@@ -1,26 +1,37 @@
 #pragma once
 
-#include "image/image_bits.h"
+#include "image/region_info.h"
+
+#include <QtGlobal>
+
+#include <array>
 
 // Boot page: power-on work mode, main side and boot channels.
 namespace boot {
 
-constexpr ImageField workMode{0x7F80, 1};  // "Frequency", "Channel", "Memory"
-constexpr ImageField sideFlags{0x7F81, 1};
-constexpr ImageBits mainSide{sideFlags, 0, 1};   // "A", "B"
-constexpr ImageBits aMachine{sideFlags, 1, 1};   // "A", "B"
-constexpr ImageBits bMachine{sideFlags, 2, 1};   // "A", "B"
-// Written from the hidden modes before every save or write, never by the page.
-constexpr ImageBits professionMode{sideFlags, 6, 1};
-constexpr ImageBits singleWorkMode{sideFlags, 7, 1};
-constexpr ImageField bootChannelA{0x7F82, 2};  // channel 1..256; the page writes 0 for "None"
-constexpr ImageField bootChannelB{0x7F84, 2};
+inline constexpr std::array<const char *, 3> kWorkModeTexts{QT_TRANSLATE_NOOP("Field", "Frequency"),
+                                                            QT_TRANSLATE_NOOP("Field", "Channel"), QT_TRANSLATE_NOOP("Field", "Memory")};
+inline constexpr std::array<const char *, 2> kSideTexts{"A", "B"};
+
+// The factory images leave the page's fields erased; the store pass fills in what the radio needs.
+inline constexpr FieldSpec workMode = noFactory(listField("Work mode", {0x7F80, 1}, kWorkModeTexts, 0, 0));
+inline constexpr FieldSpec mainSide = noFactory(bitsOf(listField("Main machine", {0x7F81, 1}, kSideTexts, 0, 0), 0, 1));
+inline constexpr FieldSpec aMachine = noFactory(bitsOf(listField("A machine", {0x7F81, 1}, kSideTexts, 0, 0), 1, 1));
+inline constexpr FieldSpec bMachine = noFactory(bitsOf(listField("B machine", {0x7F81, 1}, kSideTexts, 1, 1), 2, 1));
+// Written from the hidden modes at every store pass, never by the page.
+inline constexpr FieldSpec professionMode = noFactory(bitsOf(flagField("Profession mode", {0x7F81, 1}, 0), 6, 1));
+inline constexpr FieldSpec singleWorkMode = noFactory(bitsOf(flagField("Single work mode", {0x7F81, 1}, 0), 7, 1));
+// Channel 1..256; the page writes 0 for "None", which the store pass repairs.
+inline constexpr FieldSpec bootChannelA = noFactory(rawField("A boot ch", {0x7F82, 2}, 0));
+inline constexpr FieldSpec bootChannelB = noFactory(rawField("B boot ch", {0x7F84, 2}, 0));
 
 // Bytes no page edits; the store pass writes fixed values for the radio.
-constexpr ImageField reserved87{0x7F87, 1};  // 0xFF
-constexpr ImageField reserved88{0x7F88, 1};  // 0x00
-constexpr ImageField reserved89{0x7F89, 1};  // 0x00
-constexpr ImageField reserved8A{0x7F8A, 1};  // 0x00
-constexpr ImageField reserved8F{0x7F8F, 1};  // 0x00
+inline constexpr FieldSpec reserved87 = noFactory(rawField("Reserved", {0x7F87, 1}, 0xFF));
+inline constexpr FieldSpec reserved88 = noFactory(rawField("Reserved", {0x7F88, 1}, 0));
+inline constexpr FieldSpec reserved89 = noFactory(rawField("Reserved", {0x7F89, 1}, 0));
+inline constexpr FieldSpec reserved8A = noFactory(rawField("Reserved", {0x7F8A, 1}, 0));
+inline constexpr FieldSpec reserved8F = noFactory(rawField("Reserved", {0x7F8F, 1}, 0));
 
 } // namespace boot
+
+extern const RegionInfo bootRegion;

@@ -48,7 +48,7 @@ QString contactName(const ImageBytes &image, int contact)
 {
     if (contact < 1 || contact > contacts::kCount)
         return noneText();
-    return DecodeNameField(image, contacts::name.record(contact - 1, contacts::kStride));
+    return DecodeNameField(image, contacts::name.record(contact - 1).at);
 }
 
 // The busy lock of the settings the channel uses first: analog types show the analog lock,

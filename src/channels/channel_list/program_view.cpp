@@ -3,7 +3,9 @@
 #include "app/app_globals.h"
 #include "app/factory_values.h"
 #include "channels/channel_record.h"
+#include "app/program_regions.h"
 #include "image/derived_data.h"
+#include "signalling/dpmr/contact_repair.h"
 #include "image/image.h"
 #include "image/param_file.h"
 #include "shell/edit_combo.h"
@@ -149,7 +151,7 @@ void CProgramView::SaveToImage()
     EndCellEdit();
     for (int n = 1; n <= kChannelCount; ++n)
         writeChannelRow(RadioImage, n, rowAt(n));
-    ComputeDerivedImageData(RadioImage);
+    ComputeDerivedImageData(RadioImage, programDeriveContext());
 }
 
 ChannelRow CProgramView::rowAt(int n) const

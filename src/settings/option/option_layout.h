@@ -1,53 +1,84 @@
 #pragma once
 
-#include "image/image_bits.h"
+#include "image/region_info.h"
+
+#include <QtGlobal>
+
+#include <array>
 
 // Option tab of the Basic page: squelch, saver, lamp, lock, dual watch, TOT and Vox.
 namespace options {
 
-constexpr ImageField sql{0x2280, 1};             // 0..9
-constexpr ImageField batterySaver{0x2281, 1};    // 0 "Off", 1..6 as "1:n"
-constexpr ImageField saverDelay{0x2282, 1};      // seconds, 10..60 in steps of 5
-constexpr ImageField lampTime{0x2283, 1};        // seconds, 5..60
-constexpr ImageField lampBrightness{0x2284, 1};  // 0..4, shown 1..5
-constexpr ImageField autoLockTime{0x2285, 1};    // seconds, 5..60
+inline constexpr std::array<const char *, 10> kDigitTexts{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+inline constexpr std::array<const char *, 7> kSaverTexts{QT_TRANSLATE_NOOP("Field", "Off"), "1:1", "1:2", "1:3", "1:4", "1:5", "1:6"};
+inline constexpr std::array<const char *, 5> kBrightnessTexts{"1", "2", "3", "4", "5"};
+inline constexpr std::array<const char *, 5> kApoTexts{QT_TRANSLATE_NOOP("Field", "Off"), QT_TRANSLATE_NOOP("Field", "10M"),
+                                                      QT_TRANSLATE_NOOP("Field", "30M"), QT_TRANSLATE_NOOP("Field", "1H"),
+                                                      QT_TRANSLATE_NOOP("Field", "2H")};
+inline constexpr std::array<const char *, 4> kSteTexts{QT_TRANSLATE_NOOP("Field", "Frequency"), QT_TRANSLATE_NOOP("Field", "120 degree"),
+                                                      QT_TRANSLATE_NOOP("Field", "180 degree"), QT_TRANSLATE_NOOP("Field", "240 degree")};
+inline constexpr std::array<const char *, 3> kKeyLockTexts{QT_TRANSLATE_NOOP("Field", "Disable"), QT_TRANSLATE_NOOP("Field", "Manual"),
+                                                          QT_TRANSLATE_NOOP("Field", "Auto")};
+inline constexpr std::array<const char *, 3> kLampModeTexts{QT_TRANSLATE_NOOP("Field", "Off"), QT_TRANSLATE_NOOP("Field", "On"),
+                                                           QT_TRANSLATE_NOOP("Field", "Timer")};
+inline constexpr std::array<const char *, 3> kPowerOnTypeTexts{QT_TRANSLATE_NOOP("Field", "Off"), QT_TRANSLATE_NOOP("Field", "Voltage"),
+                                                              QT_TRANSLATE_NOOP("Field", "Prompt")};
+inline constexpr std::array<const char *, 2> kOffOnTexts{QT_TRANSLATE_NOOP("Field", "Off"), QT_TRANSLATE_NOOP("Field", "On")};
+inline constexpr std::array<const char *, 2> kDualTxTexts{QT_TRANSLATE_NOOP("Field", "Select"), QT_TRANSLATE_NOOP("Field", "Recent rx")};
+inline constexpr std::array<const char *, 2> kDualModeTexts{QT_TRANSLATE_NOOP("Field", "Close"), QT_TRANSLATE_NOOP("Field", "Open")};
+inline constexpr std::array<const char *, 2> kLanguageTexts{QT_TRANSLATE_NOOP("Field", "English"), QT_TRANSLATE_NOOP("Field", "Chinese")};
+inline constexpr std::array<uint16_t, 21> kTotSeconds{0,   30,  60,  90,  120, 150, 180, 210, 240, 270, 300,
+                                                      330, 360, 390, 420, 450, 480, 510, 540, 570, 600};
+
+inline constexpr FieldSpec sql = checkRange(listField("Sql", {0x2280, 1}, kDigitTexts, 5, 5), 0, 9);
+inline constexpr FieldSpec batterySaver = checkRange(listField("Battery saver", {0x2281, 1}, kSaverTexts, 4, 4), 0, 6);
+inline constexpr FieldSpec saverDelay = checkRange(numberField("Saver delay(s)", {0x2282, 1}, 10, 60, 5, 10, 10), 10, 60, 5);
+inline constexpr FieldSpec lampTime = checkRange(numberField("Lamp time(s)", {0x2283, 1}, 5, 60, 1, 5, 5), 5, 60);
+inline constexpr FieldSpec lampBrightness = checkRange(listField("Lamp brightness", {0x2284, 1}, kBrightnessTexts, 2, 2), 0, 4);
+inline constexpr FieldSpec autoLockTime = checkRange(numberField("Auto lock time(s)", {0x2285, 1}, 5, 60, 1, 10, 10), 5, 60);
 // Locked keys, one bit each: PTT, SK1, SK2, SK3, TK; then P1, P2, P3, P4, Keypad, Knobs.
-constexpr ImageField lockListKeys{0x2286, 1};
-constexpr ImageField lockListPanel{0x2287, 1};
-constexpr ImageField apo{0x2288, 1};             // 0 "Off", "10M", "30M", "1H", "2H"
-constexpr ImageField dualTime{0x2289, 1};        // milliseconds / 10, 10..255
+inline constexpr FieldSpec lockListKeys = rawField("Lock list keys", {0x2286, 1}, 0);
+inline constexpr FieldSpec lockListPanel = rawField("Lock list panel keys", {0x2287, 1}, 0);
+inline constexpr FieldSpec apo = checkRange(listField("APO", {0x2288, 1}, kApoTexts, 0, 0), 0, 4);
+// Milliseconds / 10.
+inline constexpr FieldSpec dualTime = checkRange(numberField("Daul time (ms)", {0x2289, 1}, 100, 2550, 10, 100, 10, 10), 10, 255);
 
-constexpr ImageField lockLampFlags{0x228C, 1};
-constexpr ImageBits ste{lockLampFlags, 0, 2};
-constexpr ImageBits keyLock{lockLampFlags, 2, 2};   // "Disable", "Manual", "Auto"
-constexpr ImageBits lampMode{lockLampFlags, 4, 2};  // "Off", "On", "Timer"
+inline constexpr FieldSpec lockLampFlags = rawField("Lock and lamp flags", {0x228C, 1}, 0);
+inline constexpr FieldSpec ste = bitsOf(listField("STE", {0x228C, 1}, kSteTexts, 3, 3), 0, 2);
+inline constexpr FieldSpec keyLock = checkNoThree(bitsOf(listField("Key lock", {0x228C, 1}, kKeyLockTexts, 0, 0), 2, 2));
+inline constexpr FieldSpec lampMode = checkNoThree(bitsOf(listField("Lamp mode", {0x228C, 1}, kLampModeTexts, 2, 2), 4, 2));
 
-constexpr ImageField powerOnFlags{0x228D, 1};
-constexpr ImageBits powerOnType{powerOnFlags, 0, 2};  // "Off", "Voltage", "Prompt"
-constexpr ImageBits fmMonitor{powerOnFlags, 4, 1};
-constexpr ImageBits ani{powerOnFlags, 5, 1};
-constexpr ImageBits dualTxChannel{powerOnFlags, 6, 1};  // "Select", "Recent rx"
-constexpr ImageBits dualMode{powerOnFlags, 7, 1};       // "Close", "Open"
+inline constexpr FieldSpec powerOnFlags = rawField("Power-on flags", {0x228D, 1}, 0);
+inline constexpr FieldSpec powerOnType = checkNoThree(bitsOf(listField("Power-on type", {0x228D, 1}, kPowerOnTypeTexts, 0, 0), 0, 2));
+inline constexpr FieldSpec fmMonitor = bitsOf(listField("FM monitor", {0x228D, 1}, kOffOnTexts, 0, 0), 4, 1);
+inline constexpr FieldSpec ani = bitsOf(listField("ANI", {0x228D, 1}, kOffOnTexts, 0, 0), 5, 1);
+inline constexpr FieldSpec dualTxChannel = bitsOf(listField("Daul tx ch", {0x228D, 1}, kDualTxTexts, 0, 0), 6, 1);
+inline constexpr FieldSpec dualMode = bitsOf(listField("Daul mode", {0x228D, 1}, kDualModeTexts, 1, 1), 7, 1);
 
-constexpr ImageField language{0x228F, 1};        // 0 "English", 1 "Chinese"
-constexpr ImageField powerOnText{0x2290, 16};    // name field
-constexpr ImageField tot{0x22A0, 2};             // seconds, 0..600 in steps of 30; 0 "Off"
-constexpr ImageField totPreAlert{0x22A2, 1};     // seconds, 0..15
-constexpr ImageField totRekey{0x22A3, 1};        // seconds, 0..60
-constexpr ImageField totReset{0x22A4, 1};        // seconds, 0..30
-constexpr ImageField vox{0x22A8, 1};             // 0 "Off", 1 "On"
-constexpr ImageField voxSense{0x22A9, 1};        // 0..9
-constexpr ImageField voxDelay{0x22AA, 1};        // tenths of a second, 1..255
+inline constexpr FieldSpec language = checkRange(listField("Language", {0x228F, 1}, kLanguageTexts, 0, 0), 0, 1);
+inline constexpr FieldSpec powerOnText = textField("Power-on text", {0x2290, 16});
+inline constexpr FieldSpec tot = checkOneOf(clamped(withSpecial(numberField("TOT(s)", {0x22A0, 2}, 0, 600, 30, 0, 0), 0,
+                                                                QT_TRANSLATE_NOOP("Field", "Off"))),
+                                            kTotSeconds);
+inline constexpr FieldSpec totPreAlert = checkRange(
+    clamped(withSpecial(numberField("TOT pre-alert(s)", {0x22A2, 1}, 0, 15, 1, 0, 0), 0, QT_TRANSLATE_NOOP("Field", "Off"))), 0, 15);
+inline constexpr FieldSpec totRekey = checkRange(clamped(numberField("TOT rekey(s)", {0x22A3, 1}, 0, 60, 1, 0, 0)), 0, 60);
+inline constexpr FieldSpec totReset = checkRange(clamped(numberField("TOT reset(s)", {0x22A4, 1}, 0, 30, 1, 0, 0)), 0, 30);
+inline constexpr FieldSpec vox = checkRange(listField("Vox", {0x22A8, 1}, kOffOnTexts, 0, 0), 0, 1);
+inline constexpr FieldSpec voxSense = checkRange(listField("Vox sense", {0x22A9, 1}, kDigitTexts, 5, 5), 0, 9);
+// Tenths of a second.
+inline constexpr FieldSpec voxDelay = checkRange(clamped(tenthsField("Vox delay(s)", {0x22AA, 1}, 1, 255, 10, 10)), 1, 255);
 
 } // namespace options
 
 // Boot Password page, built with the Basic page but given no tab.
 namespace bootPassword {
 
-constexpr ImageField allow{0x22E8, 1};   // 0xFF: no password; anything else: password asked
-constexpr ImageField digits{0x22EA, 6};  // ASCII '0'..'9', padded with 0xFF
+// 0xFF: no password; anything else: password asked (the page writes 0x00).
+inline constexpr FieldSpec allow = flagField("Password allow", {0x22E8, 1}, 0xFF, {}, 0xFF, 0x00);
+inline constexpr FieldSpec digits = digitsField("Power-on passowrd", {0x22EA, 6}, DigitSet::Ascii);
 
 } // namespace bootPassword
 
-// The values this region holds in Default.dat and Factory.dat.
-void writeOptionFactoryValues(ImageBytes &image);
+extern const RegionInfo optionRegion;
+extern const RegionInfo bootPasswordRegion;

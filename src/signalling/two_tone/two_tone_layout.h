@@ -1,56 +1,87 @@
 #pragma once
 
-#include "image/image_bits.h"
+#include "image/region_info.h"
 
 #include <array>
 
 // 2-tone page: four decode systems and sixteen calls. Tones are u16 in tenths of a hertz.
 namespace twoTone {
 
-// Fields of system 1; system s (0-based) is field.record(s, kSystemStride).
-constexpr int kSystemCount = 4;
-constexpr int kSystemStride = 24;
-constexpr ImageField preCarrierTime{0x40D0, 1};      // tenths of a second, 0..50
-constexpr ImageField firstToneDuration{0x40D1, 1};   // tenths, 0..40
-constexpr ImageField secondToneDuration{0x40D2, 1};  // tenths, 0..40
-constexpr ImageField longDuration{0x40D3, 1};        // tenths, 5..100
-constexpr ImageField interval{0x40D4, 1};            // tenths, 0..20
-constexpr ImageField toneA{0x40D8, 2};
-constexpr ImageField toneB{0x40DA, 2};
-constexpr ImageField toneC{0x40DC, 2};
-constexpr ImageField toneD{0x40DE, 2};
-constexpr int kDecodeCount = 4;
-constexpr ImageField decodeFormat{0x40E0, 1};        // decode d (0-based) is byte(d): a TwoToneFormatCodes value
-constexpr ImageField decodeResponses{0x40E4, 1};     // 2 bits per decode
-constexpr ImageBits idleReply{{0x40E5, 1}, 7, 1};
-constexpr ImageField politeReplyTime{0x40E6, 1};     // tenths, 0..50, 0 "None"
-constexpr ImageField autoResetTime{0x40E7, 1};       // seconds, 0..10
-
-// High nibble the first tone (1 A .. 4 D), low nibble the second (0 none); in list order.
-constexpr std::array<uint8_t, 16> TwoToneFormatCodes{
-    0x00, 0x12, 0x13, 0x14, 0x21, 0x23, 0x24, 0x31, 0x32, 0x34, 0x41, 0x42, 0x43, 0x10, 0x20, 0x30};
-
 constexpr uint16_t kToneMin = 2880;   // 288.0 Hz
 constexpr uint16_t kToneMax = 31060;  // 3106.0 Hz
-
-// Fields of call 1; call r (0-based) is field.record(r, kCallStride).
-constexpr int kCallCount = 16;
-constexpr int kCallStride = 8;
-constexpr ImageField callFirstTone{0x4150, 2};   // kNoTone: the call is empty
-constexpr ImageField callSecondTone{0x4152, 2};  // kNoTone: no second tone
-constexpr ImageField callFormat{0x4154, 1};      // 0 "Double", 1 "Single"
-constexpr ImageField callSystem{0x4155, 1};      // 1..4
-constexpr ImageField callAlias{0x5700, 16};      // stride 16
 // What the page writes for a tone that is not there.
 constexpr uint16_t kNoTone = 0xFFFF;
+
+// High nibble the first tone (1 A .. 4 D), low nibble the second (0 none); in list order.
+inline constexpr std::array<uint16_t, 16> TwoToneFormatCodes{
+    0x00, 0x12, 0x13, 0x14, 0x21, 0x23, 0x24, 0x31, 0x32, 0x34, 0x41, 0x42, 0x43, 0x10, 0x20, 0x30};
+
+// Fields of system 1; system s (0-based) is field.record(s).
+constexpr int kSystemCount = 4;
+constexpr int kSystemStride = 24;
+constexpr FieldSpec perSystem(const FieldSpec &f) { return repeated(f, kSystemCount, kSystemStride); }
+
+// Tenths of a second.
+inline constexpr FieldSpec preCarrierTime = perSystem(checkRange(numberField("Pre-carrier time", {0x40D0, 1}, 0, 50, 1, 5, 5), 0, 50));
+inline constexpr FieldSpec firstToneDuration =
+    perSystem(checkRange(numberField("Frist tone duration", {0x40D1, 1}, 0, 40, 1, 10, 10), 0, 40));
+inline constexpr FieldSpec secondToneDuration =
+    perSystem(checkRange(numberField("Second tone duration", {0x40D2, 1}, 0, 40, 1, 30, 30), 0, 40));
+inline constexpr FieldSpec longDuration = perSystem(checkRange(numberField("Long duration", {0x40D3, 1}, 5, 100, 1, 50, 50), 5, 100));
+inline constexpr FieldSpec interval = perSystem(checkRange(numberField("Interval", {0x40D4, 1}, 0, 20, 1, 10, 10), 0, 20));
+
+constexpr FieldSpec tone(const char *label, uint16_t addr, uint16_t factory)
+{
+    return perSystem(checkRange(numberField(label, {addr, 2}, kToneMin, kToneMax, 1, factory, factory), kToneMin, kToneMax));
+}
+inline constexpr FieldSpec toneA = tone("Tone A", 0x40D8, 3217);   // 321.7 Hz
+inline constexpr FieldSpec toneB = tone("Tone B", 0x40DA, 9281);
+inline constexpr FieldSpec toneC = tone("Tone C", 0x40DC, 6265);
+inline constexpr FieldSpec toneD = tone("Tone D", 0x40DE, 20438);
+
+// Decode d (0-based) of a system: a TwoToneFormatCodes value. Decode 1 offers no "None": its
+// first entry is "A-B".
+constexpr int kDecodeCount = 4;
+inline constexpr std::array<FieldSpec, kDecodeCount> decodeFormat{
+    perSystem(checkOneOf(rawField("Decode 1", {0x40E0, 1}, 0x12), TwoToneFormatCodes)),
+    perSystem(checkOneOf(rawField("Decode 2", {0x40E1, 1}, 0x00), TwoToneFormatCodes)),
+    perSystem(checkOneOf(rawField("Decode 3", {0x40E2, 1}, 0x00), TwoToneFormatCodes)),
+    perSystem(checkOneOf(rawField("Decode 4", {0x40E3, 1}, 0x00), TwoToneFormatCodes)),
+};
+// Two bits per decode: "Remind" for each.
+inline constexpr FieldSpec decodeResponses = perSystem(rawField("Responses", {0x40E4, 1}, 0x55));
+inline constexpr FieldSpec idleFlags = perSystem(rawField("Idle flags", {0x40E5, 1}, 0));
+inline constexpr FieldSpec idleReply = perSystem(noFactory(bitsOf(flagField("Idle reply", {0x40E5, 1}, 0), 7, 1)));
+// Tenths, 0 "None".
+inline constexpr FieldSpec politeReplyTime = perSystem(checkRange(numberField("Polite reply time", {0x40E6, 1}, 0, 50, 1, 0, 0), 0, 50));
+// Seconds.
+inline constexpr FieldSpec autoResetTime = perSystem(numberField("Auto reset time", {0x40E7, 1}, 0, 10, 1, 10, 10));
+
+// Fields of call 1; call r (0-based) is field.record(r).
+constexpr int kCallCount = 16;
+constexpr int kCallStride = 8;
+constexpr FieldSpec perCall(const FieldSpec &f) { return repeated(f, kCallCount, kCallStride); }
+inline constexpr FieldSpec callRecord = perCall(rawField("Call", {0x4150, 8}, 0xFF));
+// kNoTone: the call is empty. An empty call and a single-tone call hold kNoTone words, as the page
+// writes them.
+inline constexpr FieldSpec callFirstTone = perCall(checkRangeOrMarker(rawField("First", {0x4150, 2}, kNoTone), kToneMin, kToneMax, kNoTone));
+// kNoTone: no second tone.
+inline constexpr FieldSpec callSecondTone =
+    perCall(checkRangeOrMarker(rawField("Second", {0x4152, 2}, kNoTone), kToneMin, kToneMax, kNoTone));
+// 0 "Double", 1 "Single".
+inline constexpr FieldSpec callFormat = perCall(checkRange(rawField("Format", {0x4154, 1}, 0), 0, 1));
+// 1..4.
+inline constexpr FieldSpec callSystem = perCall(checkRange(rawField("System", {0x4155, 1}, 1), 1, kSystemCount));
+inline constexpr FieldSpec callAlias = repeated(textField("Alias", {0x5700, 16}), kCallCount, 16);
 
 } // namespace twoTone
 
 namespace twoToneParam {
 
-constexpr ImageField systemName{0x400, 16};  // ParamBlock; system s at record(s, 16)
+// System s's name, in the program-side block.
+inline constexpr FieldSpec systemName = inParamBlock(repeated(textField("System name", {0x400, 16}), twoTone::kSystemCount, 16));
 
 } // namespace twoToneParam
 
-// The values this region holds in Default.dat and Factory.dat.
-void writeTwoToneFactoryValues(ParamBytes &param, ImageBytes &image);
+extern const RegionInfo twoToneRegion;
+extern const RegionInfo twoToneNamesRegion;

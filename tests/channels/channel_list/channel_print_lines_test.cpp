@@ -24,7 +24,7 @@ ImageBytes imageWith(const Record &rec)
     image.fill(0xFF);
     std::copy(rec.begin(), rec.end(), channelRecord(image, kChannel));
     writeChannelAlias(image, kChannel, QStringLiteral("Hill"));
-    EncodeNameField(image, contacts::name.record(2, contacts::kStride), QStringLiteral("Base"));
+    EncodeNameField(image, contacts::name.record(2).at, QStringLiteral("Base"));
     return image;
 }
 

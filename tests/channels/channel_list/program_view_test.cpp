@@ -1,6 +1,7 @@
 #include "channels/channel_list/program_view.h"
 
 #include "app/app_globals.h"
+#include "app/program_regions.h"
 #include "channels/channel_record.h"
 #include "image/band_table.h"
 #include "image/derived_data.h"
@@ -148,7 +149,7 @@ TEST_F(ProgramViewTest, LoadThenStoreKeepsEveryKindOfChannel)
         const ImageBytes loaded = RadioImage;
         view->SaveToImage();
         ImageBytes expected = loaded;
-        ComputeDerivedImageData(expected);
+        ComputeDerivedImageData(expected, programDeriveContext());
         EXPECT_EQ(RadioImage, expected) << diff(RadioImage, expected);
     }
 
@@ -277,7 +278,7 @@ TEST_F(ProgramViewTest, EditingACellChangesExactlyItsBytes)
         view->SaveToImage();
         ImageBytes expected = image;
         c.expect(expected);
-        ComputeDerivedImageData(expected);
+        ComputeDerivedImageData(expected, programDeriveContext());
         EXPECT_EQ(RadioImage, expected) << diff(RadioImage, expected);
     }
 }

@@ -1,0 +1,34 @@
+#include "settings/tone_light/tone_light_layout.h"
+
+#include "image/regions.h"
+
+namespace {
+
+using namespace toneLight;
+
+constexpr const FieldSpec *kToneLightFields[] = {
+    &voiceFlags,    &voiceBroadcast, &tone,        &toneFlags1,      &keyTone,      &signalSideTone, &lowVoltageTone,
+    &powerOnTone,   &toneFlags2,     &talkEndTone, &callEndTone,     &groupCallTone, &privateCallTone, &callTone,
+    &messageTone,   &callToneMode,   &lightFlags,  &lowVoltageLight, &scanLight,    &rxLight,        &txLight,
+    &light,         &volume,         &vibrateFlags, &vibrate,
+};
+constexpr ImageField kToneLightExtent[] = {region::toneLight};
+
+constexpr const FieldSpec *kMenuFields[] = {&menu::resetTime};
+constexpr ImageField kMenuExtent[] = {region::menuResetTime};
+
+} // namespace
+
+const RegionInfo toneLightRegion{
+    .name = "Tone Light",
+    .extent = kToneLightExtent,
+    .fields = kToneLightFields,
+    .section = ValidationSection::Basic,
+};
+
+const RegionInfo menuRegion{
+    .name = "Menu",
+    .extent = kMenuExtent,
+    .fields = kMenuFields,
+    .section = ValidationSection::Basic,
+};

@@ -1,0 +1,123 @@
+#include "signalling/five_tone/five_tone_layout.h"
+
+#include "image/encodings.h"
+#include "image/regions.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using namespace fiveTone;
+
+constexpr int kCodeSize = 8;
+constexpr uint8_t kCodeEnd = 0xFF;
+
+// Tone length of each standard in record order, in milliseconds.
+constexpr std::array<uint8_t, kStandardCount> kStandardWidths{70, 70, 70, 70, 70, 70, 100, 70,
+                                                              100, 40, 100, 70, 70, 33, 40, 70};
+
+// "ZVEI1", the standard the radio ships with, digits 0..F in tenths of a hertz.
+constexpr std::array<uint16_t, 16> kZvei1Tones{24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300,
+                                               20000, 22000, 28000, 8100,  9700,  8850,  26000, 6800};
+
+constexpr uint8_t kDigitA = 10;
+constexpr uint8_t kDigitE = 14;
+
+// The header of standard s; the tones of the stock standards are written from their own tables at
+// every load, so the file leaves them at 0 (no tone).
+void writeStandard(uint8_t *record, int s)
+{
+    std::fill_n(record, kStandardStride, 0xFF);
+    const auto at = [record](const FieldSpec &f) { return record + (f.at.addr - activeStandard.at.addr); };
+    *at(standardNumber) = uint8_t(s);
+    *at(standardWidth) = kStandardWidths[std::size_t(s)];
+    *at(standardGroup) = kDigitA;
+    *at(standardRepeat) = kDigitE;
+    *at(standardDelimiter) = 0;  // "None"
+    std::fill_n(at(standardTones), standardTones.at.size, 0);
+}
+
+// "ZVEI1" active and contact 1 as the page fills it in.
+void writeFiveToneFactory(ImageBlocks blocks)
+{
+    for (int s = 0; s < kStandardCount; ++s)
+        writeStandard(fieldBytes(blocks, fiveToneParam::standard.record(s)), s);
+    std::copy_n(fieldBytes(blocks, fiveToneParam::standard.record(0)), kStandardStride, fieldBytes(blocks, activeStandard));
+    for (int k = 0; k < int(kZvei1Tones.size()); ++k)
+        writeField(blocks, standardTone.record(k), kZvei1Tones[std::size_t(k)]);
+    writeFieldDigits(blocks, contactCode.record(0), QStringLiteral("12345"));
+    writeFieldText(blocks, contactAlias.record(0), QStringLiteral("5T-01"));
+}
+
+// The digits of a code up to its end (the first byte of 16 or more, as the 5-tone page reads it)
+// that survive the removal set, written back to the front of the field.
+void cleanCode(ImageBytes &image, ImageField code, const bool removed[16])
+{
+    uint8_t *bytes = fieldPtr(image, code);
+    uint8_t kept[kCodeSize];
+    int count = 0;
+    for (int i = 0; i < kCodeSize && bytes[i] < 16; ++i) {
+        if (!removed[bytes[i]])
+            kept[count++] = bytes[i];
+    }
+    std::fill_n(bytes, kCodeSize, kCodeEnd);
+    std::copy_n(kept, count, bytes);
+}
+
+void deriveFiveTone(ImageBytes &image, const DeriveContext &)
+{
+    CleanToneCodes(image);
+    for (int i = 0; i < 16; ++i) {
+        const int tone = readField(image, standardTone.record(i));
+        const ImageField coefficient{uint16_t(region::fiveToneCoefficients.addr + 2 * i), 2};
+        setU16(image, coefficient, uint16_t(ToneCoefficient(tone)));
+    }
+}
+
+constexpr const FieldSpec *kFiveToneFields[] = {
+    &activeStandard, &standardNumber,  &standardWidth,   &standardGroup,   &standardRepeat,     &standardDelimiter,
+    &standardTones,  &standardTone,    &preCarrierTime,  &firstExpand,     &endExitDelay,       &replyDelay,
+    &toneFlags,      &sideTone,        &beep,            &selfId,          &decodeResponse,     &autoResetTime,
+    &contactIdType,  &contactCode,     &contactMessage,  &contactAlias,    &infoDecodeResponse, &infoFunction,
+    &infoId,         &systemDecode[0], &systemDecode[1], &systemDecode[2], &systemDecode[3],    &beginId,
+    &endId,
+};
+constexpr ImageField kFiveToneExtent[] = {region::fiveToneActiveStandard, region::fiveToneCoefficients, region::fiveToneTiming,
+                                          region::fiveToneSelf,           region::fiveToneContacts,     region::fiveToneInfoFunctions,
+                                          region::fiveToneInfoIds,        region::fiveToneSystemCodes,  region::fiveToneAliases};
+
+constexpr const FieldSpec *kStandardFields[] = {&fiveToneParam::standard};
+constexpr ImageField kStandardExtent[] = {param::fiveToneStandards};
+
+} // namespace
+
+void CleanToneCodes(ImageBytes &image)
+{
+    // Digits 0-9 always have a tone; a letter without one cannot be sent.
+    bool removed[16] = {};
+    for (int digit = 10; digit < 16; ++digit)
+        removed[digit] = readField(image, standardTone.record(digit)) == 0;
+
+    for (int n = 0; n < kContactCount; ++n)
+        cleanCode(image, contactCode.record(n).at, removed);
+    cleanCode(image, selfId.at, removed);
+    for (int g = 0; g < kInfoCount; ++g)
+        cleanCode(image, infoId.record(g).at, removed);
+}
+
+const RegionInfo fiveToneRegion{
+    .name = "5 Tone",
+    .extent = kFiveToneExtent,
+    .fields = kFiveToneFields,
+    .section = ValidationSection::FiveTone,
+    .factory = writeFiveToneFactory,
+    .deriveOnChannelStore = deriveFiveTone,
+};
+
+const RegionInfo fiveToneStandardsRegion{
+    .name = "5 Tone standards",
+    .extent = kStandardExtent,
+    .block = Block::Param,
+    .fields = kStandardFields,
+};
