@@ -1,8 +1,8 @@
 #include "app/program_app.h"
 
 #include "app/app_globals.h"
+#include "app/program_pages.h"
 #include "app/program_regions.h"
-#include "channels/channel_list/program_view.h"
 #include "link/link_progress_dlg.h"
 #include "shell/main_frame.h"
 #include "shell/message_box.h"
@@ -30,12 +30,6 @@ void installTranslations()
     }
 }
 
-// The views the main frame creates for the page commands; a page without a view opens nothing.
-void registerPages()
-{
-    RegisterPageView(PageKind::Channel, [] { return new CProgramView; });
-}
-
 // Program > Read and Write run the transfer dialog; true after a completed transfer.
 bool runTransfer(QWidget *parent, bool read, const QString &caption)
 {
@@ -56,7 +50,7 @@ bool CProgramApp::InitInstance()
     QApplication::setWindowIcon(programIcon());
     ReadProgramSettings(QCoreApplication::applicationDirPath());
     CreateProgramFolders(variant().usesImageDir());
-    registerPages();
+    RegisterProgramPages();
     shellHooks().runTransfer = runTransfer;
 
     m_pMainWnd = new CMainFrame;

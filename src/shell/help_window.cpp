@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
@@ -15,11 +16,28 @@
 #include <QVBoxLayout>
 
 // topics.txt beside the help pages maps a help context to its page: "<context> <file>" a line.
+namespace {
+
+QHash<int, QString> &registeredTopics()
+{
+    static QHash<int, QString> topics;
+    return topics;
+}
+
+} // namespace
+
+void RegisterHelpTopic(int context, const QString &file) { registeredTopics().insert(context, file); }
+
 QString HelpTopicFile(int context)
 {
     const QString dir = QFileInfo(g_strHelpFile).absolutePath() + u'/';
     if (context == 0)
         return g_strHelpFile;
+    if (const auto it = registeredTopics().constFind(context); it != registeredTopics().cend()) {
+        const QString page = dir + *it;
+        if (QFileInfo::exists(page.section(u'#', 0, 0)))
+            return page;
+    }
     QFile map(dir + QStringLiteral("topics.txt"));
     if (map.open(QIODevice::ReadOnly)) {
         while (!map.atEnd()) {

@@ -35,6 +35,10 @@ void installHelpKeys(QObject *owner, std::function<void(int context)> open);
 // (or by the modal dialog that is open).
 void ShowHelp(QWidget *owner, int context);
 
+// A page's own topic: context opens file (beside the start page, possibly with "#anchor"). Pages
+// register theirs from their folders; topics.txt beside the help holds the shell's.
+void RegisterHelpTopic(int context, const QString &file);
+
 // The help page (file, possibly with "#anchor") that a context opens.
 QString HelpTopicFile(int context);
 

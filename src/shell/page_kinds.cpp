@@ -1,5 +1,7 @@
 #include "shell/page_kinds.h"
 
+#include "shell/help_window.h"
+
 #include <array>
 
 namespace {
@@ -32,3 +34,25 @@ const PageInfo &pageInfo(PageKind kind) { return kPages[int(kind)]; }
 void RegisterPageView(PageKind kind, ViewFactory factory) { factories()[int(kind)] = std::move(factory); }
 
 const ViewFactory &pageViewFactory(PageKind kind) { return factories()[int(kind)]; }
+
+namespace {
+
+std::vector<PageRegistration> &pages()
+{
+    static std::vector<PageRegistration> p;
+    return p;
+}
+
+} // namespace
+
+void RegisterPage(PageRegistration page)
+{
+    RegisterPageView(page.kind, page.view);
+    for (const HelpTopic &t : page.helpTopics)
+        RegisterHelpTopic(t.context, QString::fromLatin1(t.file));
+    auto &all = pages();
+    std::erase_if(all, [&](const PageRegistration &p) { return p.kind == page.kind; });
+    all.push_back(std::move(page));
+}
+
+const std::vector<PageRegistration> &registeredPages() { return pages(); }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
+
+struct RegionInfo;
 
 class CBaseFormView;
 
@@ -38,3 +41,22 @@ constexpr PageKind kMenuOrder[] = {PageKind::Model, PageKind::Basic, PageKind::S
 using ViewFactory = std::function<CBaseFormView *()>;
 void RegisterPageView(PageKind kind, ViewFactory factory);
 const ViewFactory &pageViewFactory(PageKind kind);
+
+// What a page registers from its own folder: its view, the help pages of its contexts (F1 and the
+// frame's Help button), and the regions its store writes (every other byte of the image is only
+// read by it).
+struct HelpTopic
+{
+    int context;
+    const char *file;   // beside index.html, possibly with "#anchor"
+};
+struct PageRegistration
+{
+    PageKind kind;
+    ViewFactory view;
+    std::vector<HelpTopic> helpTopics;
+    std::vector<const RegionInfo *> regions;
+};
+void RegisterPage(PageRegistration page);
+// The registered pages, in the order they registered.
+const std::vector<PageRegistration> &registeredPages();

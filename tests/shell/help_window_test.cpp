@@ -24,6 +24,7 @@ void pressF1(QWidget *widget)
 TEST(HelpWindow, ContextsOpenTheirPageAndUnknownOnesTheStartPage)
 {
     g_strHelpFile = QStringLiteral(TEST_BIN_DIR "/help/index.html");
+    RegisterHelpTopic(32791, QStringLiteral("channel.html"));   // as the Channel page registers it
     struct Case { int context; const char *page; };
     const Case cases[] = {{0, "index.html"}, {32791, "channel.html"}, {12345, "index.html"}};
     for (const Case &c : cases) {

@@ -517,6 +517,7 @@ TEST_F(MainFrameTest, F1OnAHighlightedMenuCommandOpensItsHelp)
 {
     start("[Setup]\nModel=PX\n");
     g_strHelpFile = QStringLiteral(TEST_BIN_DIR "/help/index.html");
+    RegisterHelpTopic(32778, QStringLiteral("channel.html"));   // as the Channel page registers it
     struct Case { const char *menu; const char *item; const char *page; };
     const Case cases[] = {
         {"&File", "&Save(&S)", "index.html#files"},

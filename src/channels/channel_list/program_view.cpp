@@ -4,6 +4,8 @@
 #include "app/factory_values.h"
 #include "channels/channel_record.h"
 #include "app/program_regions.h"
+#include "channels/channel_region.h"
+#include "signalling/dpmr/dpmr_layout.h"
 #include "image/derived_data.h"
 #include "signalling/dpmr/contact_repair.h"
 #include "image/image.h"
@@ -432,4 +434,13 @@ void CProgramView::resizeEvent(QResizeEvent *event)
     CBaseFormView::resizeEvent(event);
     if (QWidget *editor = openEditor())
         editor->setGeometry(m_grid->cellRectIn(this, m_editRow, m_editCol));
+}
+
+void registerChannelListPage()
+{
+    RegisterPage({PageKind::Channel,
+                  [] { return new CProgramView; },
+                  {{CProgramView::kHelpContext, "channel.html"}, {32778, "channel.html"}},
+                  // Its first load repairs the contacts and group lists the channels name.
+                  {&channelRegion, &contactRegion}});
 }

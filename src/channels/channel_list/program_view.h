@@ -91,3 +91,6 @@ private:
     int m_editCol = 0;
     bool m_committing = false;
 };
+
+// Registers the Channel page with the main frame.
+void registerChannelListPage();

@@ -1,0 +1,8 @@
+#include "app/program_pages.h"
+
+#include "channels/channel_list/program_view.h"
+
+void RegisterProgramPages()
+{
+    registerChannelListPage();
+}
