@@ -25,10 +25,10 @@ struct RegionInfo
 {
     const char *name = "";
     // The bytes the region owns; every field of fields lies inside one of them.
-    std::span<const ImageField> extent;
+    std::span<const ImageField> extent{};
     Block block = Block::Image;
     // In declaration order: the factory images write them in it, the validation checks them in it.
-    std::span<const FieldSpec *const> fields;
+    std::span<const FieldSpec *const> fields{};
     ValidationSection section = ValidationSection::None;
     // Rules that span fields, run after the region's single-field rules.
     void (*validate)(ImageBytes &image, const ImageBytes &defaults) = nullptr;

@@ -13,18 +13,23 @@
 
 namespace {
 
-// Judges each change of an edit's text against its rule, by the characters the change inserted,
-// so that text the program put there ("Off") stays editable.
+// Judges each change of an edit's text against its rule by the characters the change inserted, so
+// that text the program put there ("Off") stays editable. A change that brings in a refused
+// character, or lengthens the text past its limit, is refused whole (the edit undoes it); text the
+// program sets is kept as it is.
 class InputRuleValidator : public QValidator
 {
 public:
-    InputRuleValidator(QLineEdit *edit, InputRule rule) : QValidator(edit), m_edit(edit), m_rule(std::move(rule)) {}
+    InputRuleValidator(QLineEdit *edit, InputRule rule) : QValidator(edit), m_rule(std::move(rule)), m_last(edit->text())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { m_last = text; });
+    }
 
     State validate(QString &input, int &) const override
     {
-        const QString old = m_edit->text();
-        if (input == old)
-            return Acceptable;
+        if (m_rule.upperCase)
+            input = input.toUpper();
+        const QString &old = m_last;
         qsizetype prefix = 0;
         while (prefix < input.size() && prefix < old.size() && input[prefix] == old[prefix])
             ++prefix;
@@ -32,22 +37,18 @@ public:
         while (suffix < input.size() - prefix && suffix < old.size() - prefix
                && input[input.size() - 1 - suffix] == old[old.size() - 1 - suffix])
             ++suffix;
-        const QString inserted = input.mid(prefix, input.size() - prefix - suffix);
         if (!m_rule.chars.isEmpty())
-            for (QChar c : inserted)
+            for (QChar c : input.mid(prefix, input.size() - prefix - suffix))
                 if (!m_rule.chars.contains(c.toUpper()))
                     return Invalid;
-        const bool longer = input.size() > old.size();
-        if (m_rule.maxChars > 0 && longer && input.size() > m_rule.maxChars)
+        if (m_rule.maxChars > 0 && input.size() > m_rule.maxChars && input.size() > old.size())
             return Invalid;
-        if (m_rule.upperCase)
-            input = input.toUpper();
         return Acceptable;
     }
 
 private:
-    QLineEdit *m_edit;
     InputRule m_rule;
+    QString m_last;
 };
 
 int shownWidth(const FieldSpec &f, int32_t shown)
@@ -79,6 +80,7 @@ InputRule inputRuleFor(const FieldSpec &f)
     case FieldKind::Digits:
         rule.chars = fieldDigitChars(f);
         rule.maxChars = f.at.size;
+        rule.upperCase = true;
         break;
     default: break;
     }
