@@ -90,5 +90,14 @@ inline constexpr FieldSpec groupList = noFactory(repeated(rawField("Group rx lis
 
 } // namespace contacts
 
+// dPMR page: Call records, Outbox and Inbox tabs.
+namespace messages {
+
+constexpr int kOutboxCount = 16;
+// Entry i: the outbox slot shown in row i + 1; the first entry of 16 or more ends the order.
+inline constexpr FieldSpec outboxOrder = noFactory(rawField("Outbox order", {0x2CF0, 16}, 0xFF));
+
+} // namespace messages
+
 extern const RegionInfo dpmrBasicRegion;
 extern const RegionInfo contactRegion;
