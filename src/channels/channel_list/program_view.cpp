@@ -3,6 +3,7 @@
 #include "app/app_globals.h"
 #include "app/factory_values.h"
 #include "app/program_regions.h"
+#include "channels/channel_edit/channel_edit_dlg.h"
 #include "channels/channel_record.h"
 #include "channels/channel_region.h"
 #include "image/derived_data.h"
@@ -185,9 +186,13 @@ void CProgramView::OnEdit()
     m_grid->setFocus();
 }
 
-void CProgramView::RunChannelEditDlg(int, const QString &)
+void CProgramView::RunChannelEditDlg(int channel, const QString &lastRx)
 {
-    // The channel edit dialog is opened here, modal and without a parent.
+    // Owned by the main window, like every dialog of the program.
+    CChannelEditDlg dlg(window());
+    dlg.m_nChannel = channel;
+    dlg.m_strLastRx = lastRx;
+    dlg.DoModal();
 }
 
 void CProgramView::OnFactory()
