@@ -63,7 +63,9 @@ CFreqRangeDlg::CFreqRangeDlg(QWidget *parent)
     access->addWidget(m_editButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(access);
-    layout->addWidget(m_grid, 1);
+    layout->addWidget(m_grid);
+    // The dialog is as large as the table, with or without the access row.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     m_editor->beginEdit = [this](int row, int &col) { return beginEdit(row, col); };
     m_editor->commitEdit = [this](QWidget *, int row, int col) { commitEdit(row, col); };
@@ -73,6 +75,14 @@ CFreqRangeDlg::CFreqRangeDlg(QWidget *parent)
     connect(m_editButton, &QPushButton::clicked, this, &CFreqRangeDlg::OnEdit);
     auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(f11, &QShortcut::activated, this, [this] { ShowAccessRow(true); });
+}
+
+CFreqRangeDlg::~CFreqRangeDlg()
+{
+    // The field being edited loses the focus now, while everything its commit uses is still there,
+    // not while the window is taken down.
+    if (QWidget *focus = focusWidget())
+        focus->clearFocus();
 }
 
 int CFreqRangeDlg::DoModal()
@@ -118,7 +128,9 @@ void CFreqRangeDlg::SetupBandGrid()
     int height = 2 * m_grid->frameWidth();
     for (int r = 0; r < kRows; ++r)
         height += m_grid->GetRowHeight(r) / m_grid->twipsPerPixelY();
-    m_grid->setMinimumSize(width + 2, height + 2);
+    m_grid->setFixedSize(width + 2, height + 2);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void CFreqRangeDlg::LoadBands()
@@ -215,8 +227,8 @@ void CFreqRangeDlg::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    // Escape closes from the cell editor, the code field and the grid, not from the button.
-    if (event->key() == Qt::Key_Escape && focus != m_cellEditor && focus != m_accessEdit && focus != m_grid) {
+    // Escape closes, except from the Edit button.
+    if (event->key() == Qt::Key_Escape && focus == m_editButton) {
         event->accept();
         return;
     }

@@ -21,6 +21,7 @@ public:
     static constexpr int kHelpContext = 0x10000 + 195;
 
     explicit CFreqRangeDlg(QWidget *parent = nullptr);
+    ~CFreqRangeDlg() override;
 
     int DoModal();
     void OnInitDialog();

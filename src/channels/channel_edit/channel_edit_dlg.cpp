@@ -78,6 +78,14 @@ CChannelEditDlg::CChannelEditDlg(QWidget *parent)
     onFocusLoss(f.tx, [this] { OnTxFreqKillFocus(); });
 }
 
+CChannelEditDlg::~CChannelEditDlg()
+{
+    // The field being edited loses the focus now, while everything its commit uses is still there,
+    // not while the window is taken down.
+    if (QWidget *focus = focusWidget())
+        focus->clearFocus();
+}
+
 int CChannelEditDlg::DoModal()
 {
     OnInitDialog();

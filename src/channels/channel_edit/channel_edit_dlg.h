@@ -17,6 +17,7 @@ public:
     static constexpr int kHelpContext = 32791;
 
     explicit CChannelEditDlg(QWidget *parent = nullptr);
+    ~CChannelEditDlg() override;
 
     int DoModal();
     // Fills the lists and loads m_nChannel (kept within 1..256).

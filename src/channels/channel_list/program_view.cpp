@@ -78,6 +78,14 @@ CProgramView::CProgramView(QWidget *parent)
     connect(m_grid, &CFlexGrid::LeaveCell, this, [this] { m_grid->SetCellForeColor(0); });
 }
 
+CProgramView::~CProgramView()
+{
+    // The field being edited loses the focus now, while everything its commit uses is still there,
+    // not while the window is taken down.
+    if (QWidget *focus = focusWidget())
+        focus->clearFocus();
+}
+
 void CProgramView::OnInitialUpdate()
 {
     SetupChannelGrid();

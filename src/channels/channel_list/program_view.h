@@ -27,6 +27,7 @@ public:
     static constexpr uint32_t kCurrentText = 0xFFFF0000;  // RGB(255, 0, 0)
 
     explicit CProgramView(QWidget *parent = nullptr);
+    ~CProgramView() override;
 
     void OnInitialUpdate() override;
     void LoadFromImage() override;

@@ -67,6 +67,7 @@ CVfoView::CVfoView(QWidget *parent)
     offsetRule.chars = QStringLiteral("0123456789.");
     offsetRule.maxChars = 8;
     setInputRule(m_offset, offsetRule);
+    m_tabs->setExpanding(false);
     // The VFO's scan flag is kept as it is; the page never shows it.
     m_fields->scan->hide();
 
@@ -109,6 +110,14 @@ CVfoView::CVfoView(QWidget *parent)
     m_direction->installEventFilter(new ListFocusLoss(this, [this] { OnOffsetKillFocus(); }));
     connect(m_direction, &QComboBox::activated, this, &CVfoView::OnDirectionChange);
     connect(m_tabs, &QTabBar::currentChanged, this, &CVfoView::OnTabSelChange);
+}
+
+CVfoView::~CVfoView()
+{
+    // The field being edited loses the focus now, while everything its commit uses is still there,
+    // not while the window is taken down.
+    if (QWidget *focus = focusWidget())
+        focus->clearFocus();
 }
 
 void CVfoView::OnInitialUpdate() { LoadFromImage(); }

@@ -18,6 +18,7 @@ public:
     static constexpr int kHelpContext = 32788;
 
     explicit CVfoView(QWidget *parent = nullptr);
+    ~CVfoView() override;
 
     void OnInitialUpdate() override;
     void LoadFromImage() override;
