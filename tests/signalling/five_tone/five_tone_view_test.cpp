@@ -84,6 +84,35 @@ TEST_F(FiveTonePage, ChosenStandardSurvivesAReload)
     EXPECT_EQ(getU16(RadioImage, standardTone.record(1).at), 10000);
 }
 
+// The user's tones and a contact's code, from the bytes to what the page shows and what it stores.
+TEST_F(FiveTonePage, TonesAndCodesShownAndStored)
+{
+    struct Tone { uint16_t word; const char *shown; uint16_t stored; };
+    const Tone tones[] = {{0x0000, "", 0}, {0xFFFF, "", 0}, {2879, "", 0}, {2880, "288.0", 2880},
+                          {31060, "3106.0", 31060}, {31061, "", 0}, {13365, "1336.5", 13365}};
+    RadioImage[standardNumber.at.addr] = kUserStandard;
+    for (int k = 0; k < int(std::size(tones)); ++k)
+        setU16(RadioImage, standardTone.record(k).at, tones[k].word);
+    const uint8_t code[] = {1, 0x0A, 0x0F, 0xFF, 2};
+    std::copy(std::begin(code), std::end(code), RadioImage.begin() + contactCode.at.addr);
+    const uint8_t ended[] = {1, 0x10, 2};
+    std::copy(std::begin(ended), std::end(ended), RadioImage.begin() + contactCode.record(1).at.addr);
+    open();
+    view->SaveToImage();
+    for (int k = 0; k < int(std::size(tones)); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(tone(k), tones[k].shown);
+        EXPECT_EQ(getU16(RadioImage, standardTone.record(k).at), tones[k].stored);
+    }
+    EXPECT_EQ(view->codeEdit()->text(), "1AF");
+    EXPECT_EQ(RadioImage[contactCode.at.addr + 3], 0xFF);
+    EXPECT_EQ(RadioImage[contactCode.at.addr + 4], 0xFF) << "nothing after the end";
+    choose(view->contactList(), 1);
+    EXPECT_EQ(view->codeEdit()->text(), "1");
+    view->SaveToImage();
+    EXPECT_EQ(RadioImage[contactCode.record(1).at.addr + 1], 0xFF);
+}
+
 // A store first brings what is typed onto its field, as leaving it would, and a list without a
 // selection stores 0.
 TEST_F(FiveTonePage, StoreWritesWhatThePageShows)

@@ -96,6 +96,22 @@ TEST_F(TwoTonePage, ChoosingAFormatTakesItFromTheOtherLists)
     EXPECT_EQ(second->currentText(), "C-D");
 }
 
+// A system's tone words as shown and stored: no word outside the range survives a store.
+TEST_F(TwoTonePage, SystemTonesShownAndStored)
+{
+    struct Tone { uint16_t word; const char *shown; uint16_t stored; };
+    const Tone tones[] = {{0x0000, "321.7", 3217}, {0xFFFF, "321.7", 3217}, {2880, "288.0", 2880}, {31060, "3106.0", 31060}};
+    for (const Tone &t : tones) {
+        SCOPED_TRACE(t.word);
+        setU16(RadioImage, toneA.record(3).at, t.word);
+        open();
+        systems()->systemTabs()->setCurrentIndex(3);
+        EXPECT_EQ(systems()->toneSpin(0)->edit()->text(), t.shown);
+        view->SaveToImage();
+        EXPECT_EQ(getU16(RadioImage, toneA.record(3).at), t.stored);
+    }
+}
+
 // The system fields as shown after a load, and typed values never left as a store writes them.
 TEST_F(TwoTonePage, SystemFieldsShownAndStored)
 {
