@@ -48,7 +48,8 @@ constexpr int kContactCount = 16;
 inline constexpr std::array<const char *, 3> kIdTypeTexts{QT_TRANSLATE_NOOP("Field", "None"), QT_TRANSLATE_NOOP("Field", "ANI"),
                                                          QT_TRANSLATE_NOOP("Field", "Message")};
 constexpr uint16_t kIdTypeMessage = 2;   // the Message edit is used only then
-inline constexpr FieldSpec contactIdType = repeated(checkRange(listField("ID type", {0x4230, 1}, kIdTypeTexts, 0, 0), 0, 2), kContactCount, 1);
+inline constexpr FieldSpec contactIdType =
+    repeated(checkRange(listField("ID type", {0x4230, 1}, kIdTypeTexts, 0, 0), 0, 2), kContactCount, 1);
 inline constexpr FieldSpec contactCode = repeated(digitsField("Code", {0x4240, 8}, DigitSet::Hex), kContactCount, 8);
 inline constexpr FieldSpec contactMessage = repeated(textField("Message", {0x42C0, 16}), kContactCount, 16);
 inline constexpr FieldSpec contactAlias = repeated(textField("Alias", {0x5800, 16}), kContactCount, 16);
@@ -89,7 +90,10 @@ namespace fiveToneParam {
 // Standard s in the program-side block, laid out as the active standard. The factory image and
 // WriteFiveToneStandards write the records; the fields below are what the page edits of them.
 inline constexpr FieldSpec standard = inParamBlock(noFactory(repeated(rawField("Standard", {0x100, 40}, 0xFF), 16, 40)));
-constexpr FieldSpec perStandard(const FieldSpec &f) { return inParamBlock(noFactory(repeated(f, fiveTone::kStandardCount, fiveTone::kStandardStride))); }
+constexpr FieldSpec perStandard(const FieldSpec &f)
+{
+    return inParamBlock(noFactory(repeated(f, fiveTone::kStandardCount, fiveTone::kStandardStride)));
+}
 // Milliseconds.
 inline constexpr FieldSpec width = perStandard(numberField("Width", {0x101, 1}, 20, 255, 1, 70, 70));
 // Digits 10..15 ("A".."F"); the delimiter may be 0, "None".

@@ -104,5 +104,6 @@ void WriteFiveToneStandards(ParamBytes &param)
 {
     for (int s = 0; s < int(fiveTone::kStockTones.size()); ++s)
         for (int k = 0; k < 16; ++k)
-            setU16(param, fiveToneParam::tone.moved(fiveTone::kStandardStride * s).record(k).at, fiveTone::kStockTones[std::size_t(s)][std::size_t(k)]);
+            setU16(param, fiveToneParam::tone.moved(fiveTone::kStandardStride * s).record(k).at,
+                   fiveTone::kStockTones[std::size_t(s)][std::size_t(k)]);
 }

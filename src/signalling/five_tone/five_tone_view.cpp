@@ -121,7 +121,8 @@ void CT5View::InitControls()
     auto *timingBox = new QGroupBox(tr("Time"), this);
     auto *timingForm = new QFormLayout(timingBox);
     const FieldSpec *timings[] = {&preCarrierTime, &firstExpand, &endExitDelay, &replyDelay};
-    const QString timingLabels[] = {tr("Pre-carreier time(ms)"), tr("First expand(ms)"), tr("End exit delay(ms)"), tr("Reply delay(ms)")};
+    const QString timingLabels[] = {tr("Pre-carreier time(ms)"), tr("First expand(ms)"), tr("End exit delay(ms)"),
+                                    tr("Reply delay(ms)")};
     for (int i = 0; i < 4; ++i) {
         CSpinEdit *spin = m_timing[std::size_t(i)] = bind(new CSpinEdit(timingBox), *timings[i]);
         // One millisecond a click; held down, 10 after a second and 50 after five.
@@ -308,7 +309,8 @@ void CT5View::StoreStandard()
     const int s = m_nStandard;
     const ImageBlocks blocks{RadioImage, ParamBlock};
     NormaliseStandard();
-    writeField(blocks, param::width.record(s), fieldStoredValue(param::width, fieldShownValue(param::width, m_width->edit()->text())));
+    const QString widthText = m_width->edit()->text();
+    writeField(blocks, param::width.record(s), fieldStoredValue(param::width, fieldShownValue(param::width, widthText)));
     // A list without a selection stores 0.
     const auto letter = [](const FieldSpec &f, const QComboBox *list) {
         return list->currentIndex() < 0 ? uint16_t(0) : f.entryCode(list->currentIndex());

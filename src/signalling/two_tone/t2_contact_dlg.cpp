@@ -132,7 +132,7 @@ QWidget *CT2ContactDlg::PlaceCallEditor(int r, int &col)
     case kFormatCol:
     case kSystemCol: {
         QComboBox *list = col == kFormatCol ? m_formatEditor : m_systemEditor;
-        const int entry = list->findText(text, Qt::MatchStartsWith);
+        const int entry = list->findText(text, Qt::MatchExactly);
         list->setCurrentIndex(entry < 0 ? 0 : entry);
         return list;
     }

@@ -65,8 +65,9 @@ CT2SystemDlg::CT2SystemDlg(QWidget *parent) : CBasePageDlg(parent), m_systems(ne
     bind(m_autoReset->edit(), autoResetTime);
     setInputRule(m_autoReset->edit(), keyRule(QStringLiteral("0123456789"), 3));
     m_autoReset->setRange(twoTone::autoResetSpin.min, twoTone::autoResetSpin.max);
-    connect(m_autoReset, &CSpinEdit::DeltaPos, this,
-            [this](int delta) { m_autoReset->edit()->setText(spinFieldText(twoTone::autoResetSpin, m_autoReset->edit()->text(), delta)); });
+    connect(m_autoReset, &CSpinEdit::DeltaPos, this, [this](int delta) {
+        m_autoReset->edit()->setText(spinFieldText(twoTone::autoResetSpin, m_autoReset->edit()->text(), delta));
+    });
     addField(5, 0, tr("Auto reset time"), m_autoReset);
     m_alias = bind(new QLineEdit(this), twoToneParam::systemName);
     addField(5, 1, tr("Alias"), m_alias);

@@ -75,7 +75,8 @@ inline constexpr FieldSpec politeReplyTime = perSystem(
 // 0..255 and show 0 as "Off" (autoResetSpin).
 inline constexpr FieldSpec autoResetTime = perSystem(numberField("Auto reset time", {0x40E7, 1}, 0, 10, 1, 10, 10));
 inline constexpr FieldSpec autoResetSpin =
-    perSystem(noFactory(withSpecial(numberField("Auto reset time", {0x40E7, 1}, 0, 255, 1, 10, 10), 0, QT_TRANSLATE_NOOP("Field", "Off"))));
+    perSystem(noFactory(withSpecial(numberField("Auto reset time", {0x40E7, 1}, 0, 255, 1, 10, 10), 0,
+                                    QT_TRANSLATE_NOOP("Field", "Off"))));
 
 // Fields of call 1; call r (0-based) is field.record(r).
 constexpr int kCallCount = 16;
