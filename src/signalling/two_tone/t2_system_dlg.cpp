@@ -83,10 +83,13 @@ CT2SystemDlg::CT2SystemDlg(QWidget *parent) : CBasePageDlg(parent), m_systems(ne
     for (int d = 0; d < kDecodeCount; ++d) {
         decodeGrid->addWidget(new QLabel(decodeLabels[d], decodes), d + 1, 0);
         auto *format = m_format[std::size_t(d)] = new QComboBox(decodes);
+        format->setMinimumWidth(110);
         format->addItems(formatListEntries(d, {}));
         connect(format, &QComboBox::activated, this, &CT2SystemDlg::RefreshFormatLists);
         decodeGrid->addWidget(format, d + 1, 1);
-        decodeGrid->addWidget(m_response[std::size_t(d)] = bind(new QComboBox(decodes), decodeResponse[std::size_t(d)]), d + 1, 2);
+        QComboBox *response = m_response[std::size_t(d)] = bind(new QComboBox(decodes), decodeResponse[std::size_t(d)]);
+        response->setMinimumWidth(160);
+        decodeGrid->addWidget(response, d + 1, 2);
     }
 
     auto *body = new QWidget(this);
