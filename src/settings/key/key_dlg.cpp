@@ -16,6 +16,12 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+namespace {
+
+constexpr int kSpinWidth = 90;
+
+} // namespace
+
 CKeyDlg::CKeyDlg(QWidget *parent) : CBasePageDlg(parent), m_longPress(new CSpinEdit), m_picture(new QLabel)
 {
     const int company = g_nCompanyIndex;
@@ -24,7 +30,8 @@ CKeyDlg::CKeyDlg(QWidget *parent) : CBasePageDlg(parent), m_longPress(new CSpinE
 
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(tr("Long key(s)")), 0, 0);
-    grid->addWidget(bind(m_longPress, key::longPressTime), 0, 1);
+    grid->addWidget(bind(m_longPress, key::longPressTime), 0, 1, Qt::AlignLeft);
+    m_longPress->setMinimumWidth(kSpinWidth);
     limitToOneDecimalPoint(m_longPress->edit());
     const auto presses = keyPresses();
     for (int i = 0; i < kPresses; ++i) {

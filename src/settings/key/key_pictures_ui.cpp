@@ -17,15 +17,15 @@ struct KeyShape
     KeyPicture picture;
     QRect rect;
     const char *label;
-    QPoint labelAt;
+    QRect labelRect;   // left of a side key, below a panel key
 };
 
 // Side keys on the left edge, the two panel keys below the display.
 const KeyShape kKeys[] = {
-    {KeyPicture::Sk1, {22, 150, 9, 26}, "SK1", {2, 168}},
-    {KeyPicture::Sk2, {22, 184, 9, 26}, "SK2", {2, 202}},
-    {KeyPicture::P1, {44, 140, 26, 11}, "P1", {48, 164}},
-    {KeyPicture::P2, {80, 140, 26, 11}, "P2", {84, 164}},
+    {KeyPicture::Sk1, {22, 150, 9, 26}, "SK1", {0, 150, 21, 26}},
+    {KeyPicture::Sk2, {22, 184, 9, 26}, "SK2", {0, 184, 21, 26}},
+    {KeyPicture::P1, {44, 140, 26, 11}, "P1", {44, 152, 26, 12}},
+    {KeyPicture::P2, {80, 140, 26, 11}, "P2", {80, 152, 26, 12}},
 };
 
 void drawRadio(QPainter &p)
@@ -47,7 +47,9 @@ void drawRadio(QPainter &p)
     p.setBrush(QColor(170, 205, 160));
     p.drawRoundedRect(QRectF(42, 76, 66, 54), 4, 4);
     p.setPen(QColor(60, 90, 60));
-    p.setFont(QFont(QStringLiteral("Sans"), 7));
+    QFont font(QStringLiteral("Sans"));
+    font.setPixelSize(10);
+    p.setFont(font);
     p.drawText(QRectF(42, 76, 66, 54), Qt::AlignCenter, QStringLiteral("145.025"));
     // Keypad.
     p.setPen(QPen(kEdge, 1));
@@ -69,7 +71,10 @@ QPixmap builtInKeyPicture(KeyPicture picture)
     image.fill(Qt::white);
     QPainter p(&image);
     drawRadio(p);
-    p.setFont(QFont(QStringLiteral("Sans"), 7, QFont::Bold));
+    QFont font(QStringLiteral("Sans"));
+    font.setPixelSize(9);
+    font.setBold(true);
+    p.setFont(font);
     for (const KeyShape &k : kKeys) {
         const bool marked = k.picture == picture;
         p.setPen(QPen(marked ? kMarked.darker() : kEdge, 1));
@@ -77,7 +82,7 @@ QPixmap builtInKeyPicture(KeyPicture picture)
         p.drawRoundedRect(QRectF(k.rect), 3, 3);
         if (marked) {
             p.setPen(kMarked);
-            p.drawText(k.labelAt, QString::fromLatin1(k.label));
+            p.drawText(k.labelRect, Qt::AlignCenter, QString::fromLatin1(k.label));
         }
     }
     p.end();
