@@ -1,6 +1,7 @@
 #include "app/program_pages.h"
 
 #include "channels/channel_list/program_view.h"
+#include "settings/basic/basic_setting_view.h"
 #include "signalling/dtmf/dtmf_view.h"
 #include "signalling/five_tone/five_tone_view.h"
 #include "signalling/two_tone/two_tone_view.h"
@@ -8,6 +9,7 @@
 void RegisterProgramPages()
 {
     registerChannelListPage();
+    registerBasicPage();
     registerDtmfPage();
     registerTwoTonePage();
     registerFiveTonePage();

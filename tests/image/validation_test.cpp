@@ -7,6 +7,7 @@
 #include "settings/alarm/alarm_layout.h"
 #include "settings/gps/gps_layout.h"
 #include "settings/key/key_layout.h"
+#include "settings/menu/menu_layout.h"
 #include "settings/one_key/one_key_layout.h"
 #include "settings/option/option_layout.h"
 #include "settings/tone_light/tone_light_layout.h"
