@@ -2,9 +2,17 @@
 
 #include "channels/channel_list/program_view.h"
 #include "channels/vfo/vfo_view.h"
+#include "settings/basic/basic_setting_view.h"
+#include "signalling/dtmf/dtmf_view.h"
+#include "signalling/five_tone/five_tone_view.h"
+#include "signalling/two_tone/two_tone_view.h"
 
 void RegisterProgramPages()
 {
     registerChannelListPage();
     registerVfoPage();
+    registerBasicPage();
+    registerDtmfPage();
+    registerTwoTonePage();
+    registerFiveTonePage();
 }

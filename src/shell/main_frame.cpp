@@ -22,6 +22,7 @@
 #include "shell/mode_dlg.h"
 #include "shell/password_dlg.h"
 #include "shell/port_setting_dlg.h"
+#include "signalling/five_tone/five_tone_standards.h"
 #include "variants/variant.h"
 
 #include <QAction>
@@ -566,6 +567,8 @@ bool CMainFrame::OpenParamFile(const QString &path)
         reportFileError(result.reason);
         return false;
     }
+    // A file's program-side block never replaces the stock 5-tone tables.
+    WriteFiveToneStandards(ParamBlock);
     if (variant().validatesImage())
         ValidateImage(RadioImage, DefaultImage);
     ReadBandLimits(RadioImage);
