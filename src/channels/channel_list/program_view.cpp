@@ -28,6 +28,13 @@ namespace {
 
 constexpr int kChannelCount = CProgramView::kRows - 1;
 
+InputRule frequencyRule()
+{
+    InputRule rule;
+    rule.chars = QStringLiteral("0123456789.");
+    return rule;
+}
+
 InputRule aliasRule()
 {
     InputRule rule;
@@ -41,7 +48,7 @@ CProgramView::CProgramView(QWidget *parent)
     : CBaseFormView(parent),
       m_grid(new CFlexGrid(this)),
       m_editor(new CGridEditor(m_grid, this)),
-      m_freqEditor(m_editor->addTextEditor({.chars = QStringLiteral("0123456789.")})),
+      m_freqEditor(m_editor->addTextEditor(frequencyRule())),
       m_toneEditor(m_editor->addEditableListEditor()),
       m_listEditor(m_editor->addListEditor()),
       m_aliasEditor(m_editor->addTextEditor(aliasRule())),
