@@ -101,7 +101,7 @@ protected:
         resetBandTable();
     }
 
-    // Runs the command of a hidden key as the key would, answering its dialogs.
+    // Runs the command bound to a hidden key, answering its dialogs.
     void runKey(int key, std::deque<std::function<void(QWidget *)>> answers)
     {
         ModalAnswers modal(std::move(answers));
