@@ -1,8 +1,18 @@
 #include "app/program_pages.h"
 
+#include "channels/boot/boot_info_view.h"
 #include "channels/channel_list/program_view.h"
+#include "channels/scan/scan_info_view.h"
+#include "link/model/model_view.h"
+#include "settings/alarm/alarm_view.h"
+#include "settings/gps/gps_view.h"
 
 void RegisterProgramPages()
 {
     registerChannelListPage();
+    registerScanPage();
+    registerModelPage();
+    registerGpsPage();
+    registerAlarmPage();
+    registerBootPage();
 }
