@@ -6,6 +6,9 @@
 #include "link/model/model_view.h"
 #include "settings/alarm/alarm_view.h"
 #include "settings/gps/gps_view.h"
+#include "signalling/dtmf/dtmf_view.h"
+#include "signalling/five_tone/five_tone_view.h"
+#include "signalling/two_tone/two_tone_view.h"
 
 void RegisterProgramPages()
 {
@@ -15,4 +18,7 @@ void RegisterProgramPages()
     registerGpsPage();
     registerAlarmPage();
     registerBootPage();
+    registerDtmfPage();
+    registerTwoTonePage();
+    registerFiveTonePage();
 }

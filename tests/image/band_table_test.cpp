@@ -156,12 +156,16 @@ TEST(BandTable, FactoryValues)
     EXPECT_TRUE(g_bBandValid[2]);
 }
 
-TEST(BandTable, LayoutOfEntries)
+// The three entries and their four limits tile the band-limits block exactly, in order.
+TEST(BandTable, EntriesTileTheirBlock)
 {
-    EXPECT_EQ(bandlimits::rxLow(0).addr, 0x7F40);
-    EXPECT_EQ(bandlimits::rxHigh(1).addr, 0x7F54);
-    EXPECT_EQ(bandlimits::txLow(2).addr, 0x7F68);
-    EXPECT_EQ(bandlimits::txHigh(2).end(), 0x7F70);
+    int next = region::bandLimits.addr;
+    for (int band = 0; band < bandlimits::kBandCount; ++band)
+        for (int limit = 0; limit < bandlimits::kLimitCount; ++limit) {
+            EXPECT_EQ(bandlimits::limit(band, limit).addr, next) << band << " " << limit;
+            next = bandlimits::limit(band, limit).end();
+        }
+    EXPECT_EQ(next, region::bandLimits.end());
 }
 
 } // namespace
