@@ -16,7 +16,7 @@ const LinkPlan &linkPlan()
     static const LinkPlan plan{
         {{0x0200, 0x8000}},
         {{0x0200, 0x5B00}, {0x5F80, 0x6800}, {0x7F40, 0x8000}},
-        {serialFrame, dateFrame},
+        {identity::serialFrame, identity::dateFrame},
         true,
         nullptr,
         QStringLiteral("Cound not open the port"),
@@ -47,7 +47,7 @@ int blockCount(const LinkPlan &plan, bool read)
 
 void stampDate(ImageBytes &image, const QDate &date)
 {
-    uint8_t *d = fieldPtr(image, lastProgrammed);
+    uint8_t *d = fieldPtr(image, identity::lastProgrammed);
     d[0] = ByteToBcd(date.year() % 100);
     d[1] = ByteToBcd(date.year() / 100);
     d[2] = ByteToBcd(date.month());
@@ -84,25 +84,49 @@ bool handshake(CSerialPort &port)
     return false;
 }
 
-bool identify(CSerialPort &port, IdentReply &ident)
+// whole: the reply must be complete, and the radio gets a moment before the acknowledgement.
+bool identify(CSerialPort &port, IdentReply &ident, bool whole = false)
 {
     port.Purge();
     port.Write(kHandshakeMagic.data() + kHandshakeRequestSize, int(kHandshakeMagic.size()) - kHandshakeRequestSize);
     ident.fill(0xFF);
-    port.Read(ident.data(), kIdentReplySize);  // the reply is not interpreted here
+    const int got = port.Read(ident.data(), kIdentReplySize);  // the reply is not interpreted here
+    if (whole) {
+        if (got != kIdentReplySize)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kIdentAckDelayMs));
+    }
     port.Purge();
     writeAck(port);
     return readAck(port);
 }
 
 // Header and data go out in one write so that the radio sees them back to back.
-bool sendFrame(CSerialPort &port, uint16_t addr, const uint8_t *data, int length)
+void writeFrame(CSerialPort &port, uint16_t addr, const uint8_t *data, int length)
 {
     std::array<uint8_t, 4 + kMaxBlock> frame{kWriteCommand, uint8_t(addr >> 8), uint8_t(addr & 0xFF), uint8_t(length)};
     std::copy(data, data + length, frame.begin() + 4);
     port.Purge();
     port.Write(frame.data(), 4 + length);
+}
+
+bool sendFrame(CSerialPort &port, uint16_t addr, const uint8_t *data, int length)
+{
+    writeFrame(port, addr, data, length);
     return readAck(port);
+}
+
+// The radio takes longer to store the identity block: its acknowledgement is polled for, and the
+// first byte that comes must be it.
+bool pollAck(CSerialPort &port)
+{
+    for (int i = 0; i < kIdentityAckPolls; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kIdentityAckPollMs));
+        uint8_t b = 0;
+        if (port.Read(&b, 1) == 1)
+            return b == kAck;
+    }
+    return false;
 }
 
 bool receiveBlock(CSerialPort &port, const LinkBlock &b, uint8_t *into)
@@ -197,5 +221,42 @@ int LinkThreadProc(LinkJob &job)
     port.Write(kWriteEnd.data(), int(kWriteEnd.size()));
     job.m_bSuccess = 1;
     job.message = plan.writeDone;
+    return 1;
+}
+
+int IdentityThreadProc(LinkJob &job)
+{
+    using namespace radiolink;
+    const LinkPlan &plan = *job.plan;
+    job.m_bSuccess = 0;
+    job.message.clear();
+
+    CSerialPort port;
+    if (!port.Open(job.portName))
+        return fail(job, plan.portError + u'\n' + port.ErrorText());
+    port.setReadConstantMs(kIdentityReadConstantMs);
+    if (job.portOpened)
+        job.portOpened();
+
+    if (!handshake(port) || !identify(port, job.ident, true))
+        return fail(job, plan.commError);
+
+    const LinkBlock block{identityFrame.addr, uint8_t(identityFrame.size)};
+    bool ok = false;
+    if (job.m_bRead != 0) {
+        ImageBytes received = *job.image;
+        ok = receiveBlock(port, block, received.data());
+        if (ok)
+            std::copy_n(fieldPtr(received, identityFrame), identityFrame.size, fieldPtr(*job.image, identityFrame));
+    } else {
+        stampDate(*job.image, job.today.isValid() ? job.today : QDate::currentDate());
+        writeFrame(port, block.addr, fieldPtr(*job.image, identityFrame), block.length);
+        ok = pollAck(port);
+    }
+    if (!ok) {
+        abandon(port);
+        return fail(job, plan.commError);
+    }
+    job.m_bSuccess = 1;
     return 1;
 }
