@@ -2,6 +2,7 @@
 
 #include "image/encodings.h"
 #include "link/serial_port.h"
+#include "variants/variant.h"
 
 #include <chrono>
 #include <thread>
@@ -11,21 +12,7 @@ std::atomic<int> g_bLinkCancel{0};
 
 namespace radiolink {
 
-const LinkPlan &linkPlan()
-{
-    static const LinkPlan plan{
-        {{0x0200, 0x8000}},
-        {{0x0200, 0x5B00}, {0x5F80, 0x6800}, {0x7F40, 0x8000}},
-        {serialFrame, dateFrame},
-        true,
-        nullptr,
-        QStringLiteral("Cound not open the port"),
-        QStringLiteral("Communication error"),
-        QStringLiteral("Read successfully"),
-        QStringLiteral("Write successfully"),
-    };
-    return plan;
-}
+const LinkPlan &linkPlan() { return variant().linkPlan(); }
 
 std::vector<LinkBlock> splitBlocks(const std::vector<LinkRange> &ranges)
 {
@@ -84,12 +71,12 @@ bool handshake(CSerialPort &port)
     return false;
 }
 
-bool identify(CSerialPort &port, IdentReply &ident)
+bool identify(CSerialPort &port, IdentReply &ident, int &identLength)
 {
     port.Purge();
     port.Write(kHandshakeMagic.data() + kHandshakeRequestSize, int(kHandshakeMagic.size()) - kHandshakeRequestSize);
     ident.fill(0xFF);
-    port.Read(ident.data(), kIdentReplySize);  // the reply is not interpreted here
+    identLength = port.Read(ident.data(), kIdentReplySize);  // the reply is not interpreted here
     port.Purge();
     writeAck(port);
     return readAck(port);
@@ -149,7 +136,7 @@ int LinkThreadProc(LinkJob &job)
     if (job.portOpened)
         job.portOpened();
 
-    if (!handshake(port) || !identify(port, job.ident))
+    if (!handshake(port) || !identify(port, job.ident, job.identLength))
         return fail(job, plan.commError);
 
     const bool read = job.m_bRead != 0;
@@ -179,7 +166,7 @@ int LinkThreadProc(LinkJob &job)
     if (read) {
         port.Write(kReadEnd.data(), int(kReadEnd.size()));
         if (plan.completeRead)
-            plan.completeRead(received, job.ident);
+            plan.completeRead(received, job.ident, job.identLength);
         *job.image = received;
         job.m_bSuccess = 1;
         job.message = plan.readDone;

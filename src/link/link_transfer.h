@@ -62,15 +62,16 @@ struct LinkPlan
     std::vector<LinkRange> writeRanges;
     std::vector<ImageField> writeFrames;  // sent after the blocks, without progress or cancel
     bool stampsDate = false;              // today's date into the image before the frames
-    // Runs on the received image after a complete read, with the radio's identification reply.
-    void (*completeRead)(ImageBytes &image, const IdentReply &ident) = nullptr;
+    // Runs on the received image after a complete read, with the radio's identification reply and
+    // the number of its bytes that arrived.
+    void (*completeRead)(ImageBytes &image, const IdentReply &ident, int identLength) = nullptr;
     QString portError;
     QString commError;
     QString readDone;
     QString writeDone;
 };
 
-// The plan of this build.
+// The plan of this build (its variant's).
 const LinkPlan &linkPlan();
 
 // Blocks start at a and run to the next multiple of 128, never past the range's end.
@@ -101,6 +102,7 @@ struct LinkJob
     int m_bSuccess = 0;
     QString message;  // the box to show once the worker has ended; empty for none
     radiolink::IdentReply ident{};
+    int identLength = 0;  // bytes of the identification reply that arrived
 };
 
 // The worker: the whole serial exchange on job.image. Returns 1 after a complete transfer. A failed
