@@ -71,7 +71,7 @@ struct LinkPlan
     QString writeDone;
 };
 
-// The plan of this build (its variant's).
+// The plan of this build.
 const LinkPlan &linkPlan();
 
 // Blocks start at a and run to the next multiple of 128, never past the range's end.
