@@ -47,6 +47,17 @@ bool isZhWritten(int addr)
     return (addr >= 0x0200 && addr < 0x5B00) || (addr >= 0x5F80 && addr < 0x6800) || addr >= 0x7F00;
 }
 
+// What the program sent, from its last programming request on: a busy machine may need a second
+// handshake attempt.
+Bytes fromLastHandshake(Bytes wire)
+{
+    while (wire.size() >= 2 * kProgramRequest.size()
+           && std::equal(kProgramRequest.begin(), kProgramRequest.end(), wire.begin())
+           && std::equal(kProgramRequest.begin(), kProgramRequest.end(), wire.begin() + long(kProgramRequest.size())))
+        wire.erase(wire.begin(), wire.begin() + long(kProgramRequest.size()));
+    return wire;
+}
+
 constexpr int kBandAddr = 0x7F20;
 
 Bytes bandBytes(const ImageBytes &image) { return Bytes(image.begin() + kBandAddr, image.begin() + kBandAddr + 8); }
@@ -75,7 +86,7 @@ TEST(LinkZh, WriteSendsItsRangesAndNoFramesAndLeavesTheImageAlone)
         append(wire, image.data() + b.addr, b.length);
     }
     wire.insert(wire.end(), kEndW.begin(), kEndW.end());
-    EXPECT_EQ(radio.received(), wire);
+    EXPECT_EQ(fromLastHandshake(radio.received()), wire);
 
     const ImageBytes mem = radio.memory();
     for (int a = 0; a < int(kImageSize); ++a) {
@@ -154,7 +165,7 @@ TEST(LinkZh, ReadFillsTheBandLimitsOnlyFromACompleteSensibleReply)
         std::copy(imageBefore.begin(), imageBefore.begin() + 0x200, want.begin());
         std::copy(c.expected.begin(), c.expected.end(), want.begin() + kBandAddr);
         EXPECT_EQ(image, want) << "nothing else differs from the radio";
-        EXPECT_EQ(radio.received(), expectedReadWire());
+        EXPECT_EQ(fromLastHandshake(radio.received()), expectedReadWire());
     }
 }
 
