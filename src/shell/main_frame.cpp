@@ -18,6 +18,7 @@
 #include "shell/lock_keys.h"
 #include "shell/message_box.h"
 #include "shell/port_setting_dlg.h"
+#include "signalling/five_tone/five_tone_standards.h"
 #include "variants/variant.h"
 
 #include <QAction>
@@ -520,6 +521,8 @@ bool CMainFrame::OpenParamFile(const QString &path)
         reportFileError(result.reason);
         return false;
     }
+    // A file's program-side block never replaces the stock 5-tone tables.
+    WriteFiveToneStandards(ParamBlock);
     if (variant().validatesImage())
         ValidateImage(RadioImage, DefaultImage);
     ReadBandLimits(RadioImage);
