@@ -2,6 +2,7 @@
 
 #include "image/encodings.h"
 #include "link/serial_port.h"
+#include "variants/variant.h"
 
 #include <chrono>
 #include <thread>
@@ -11,21 +12,7 @@ std::atomic<int> g_bLinkCancel{0};
 
 namespace radiolink {
 
-const LinkPlan &linkPlan()
-{
-    static const LinkPlan plan{
-        {{0x0200, 0x8000}},
-        {{0x0200, 0x5B00}, {0x5F80, 0x6800}, {0x7F40, 0x8000}},
-        {identity::serialFrame, identity::dateFrame},
-        true,
-        nullptr,
-        QStringLiteral("Cound not open the port"),
-        QStringLiteral("Communication error"),
-        QStringLiteral("Read successfully"),
-        QStringLiteral("Write successfully"),
-    };
-    return plan;
-}
+const LinkPlan &linkPlan() { return variant().linkPlan(); }
 
 std::vector<LinkBlock> splitBlocks(const std::vector<LinkRange> &ranges)
 {
@@ -84,15 +71,16 @@ bool handshake(CSerialPort &port)
     return false;
 }
 
-// whole: the reply must be complete, and the radio gets a moment before the acknowledgement.
-bool identify(CSerialPort &port, IdentReply &ident, bool whole = false)
+// identLength: the bytes of the reply that arrived. whole: the reply must be complete, and the
+// radio gets a moment before the acknowledgement.
+bool identify(CSerialPort &port, IdentReply &ident, int &identLength, bool whole = false)
 {
     port.Purge();
     port.Write(kHandshakeMagic.data() + kHandshakeRequestSize, int(kHandshakeMagic.size()) - kHandshakeRequestSize);
     ident.fill(0xFF);
-    const int got = port.Read(ident.data(), kIdentReplySize);  // the reply is not interpreted here
+    identLength = port.Read(ident.data(), kIdentReplySize);  // the reply is not interpreted here
     if (whole) {
-        if (got != kIdentReplySize)
+        if (identLength != kIdentReplySize)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(kIdentAckDelayMs));
     }
@@ -173,7 +161,7 @@ int LinkThreadProc(LinkJob &job)
     if (job.portOpened)
         job.portOpened();
 
-    if (!handshake(port) || !identify(port, job.ident))
+    if (!handshake(port) || !identify(port, job.ident, job.identLength))
         return fail(job, plan.commError);
 
     const bool read = job.m_bRead != 0;
@@ -203,7 +191,7 @@ int LinkThreadProc(LinkJob &job)
     if (read) {
         port.Write(kReadEnd.data(), int(kReadEnd.size()));
         if (plan.completeRead)
-            plan.completeRead(received, job.ident);
+            plan.completeRead(received, job.ident, job.identLength);
         *job.image = received;
         job.m_bSuccess = 1;
         job.message = plan.readDone;
@@ -238,7 +226,8 @@ int IdentityThreadProc(LinkJob &job)
     if (job.portOpened)
         job.portOpened();
 
-    if (!handshake(port) || !identify(port, job.ident, true))
+    int identLength = 0;
+    if (!handshake(port) || !identify(port, job.ident, identLength, true))
         return fail(job, plan.commError);
 
     const LinkBlock block{identityFrame.addr, uint8_t(identityFrame.size)};

@@ -65,8 +65,9 @@ struct LinkPlan
     std::vector<LinkRange> writeRanges;
     std::vector<ImageField> writeFrames;  // sent after the blocks, without progress or cancel
     bool stampsDate = false;              // today's date into the image before the frames
-    // Runs on the received image after a complete read, with the radio's identification reply.
-    void (*completeRead)(ImageBytes &image, const IdentReply &ident) = nullptr;
+    // Runs on the received image after a complete read, with the radio's identification reply and
+    // the number of its bytes that arrived.
+    void (*completeRead)(ImageBytes &image, const IdentReply &ident, int identLength) = nullptr;
     QString portError;
     QString commError;
     QString readDone;
@@ -104,6 +105,7 @@ struct LinkJob
     int m_bSuccess = 0;
     QString message;  // the box to show once the worker has ended; empty for none
     radiolink::IdentReply ident{};
+    int identLength = 0;  // bytes of the identification reply that arrived
 };
 
 // The worker: the whole serial exchange on job.image. Returns 1 after a complete transfer. A failed

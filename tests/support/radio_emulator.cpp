@@ -176,8 +176,9 @@ void RadioEmulator::onByte(uint8_t b, Clock::time_point arrival)
         if (m_frame.size() == 2 && b == 0x02) {
             m_frame.clear();
             m_state = State::IdentAck;
-            const size_t identSize = std::min(size_t(std::max(m_options.identSize, 0)), m_options.ident.size());
-            reply(std::vector<uint8_t>(m_options.ident.begin(), m_options.ident.begin() + long(identSize)), arrival, false, 0);
+            const size_t identLength = std::min(m_options.ident.size(), size_t(std::max(0, m_options.identLength)));
+            reply(std::vector<uint8_t>(m_options.ident.begin(), m_options.ident.begin() + long(identLength)), arrival,
+                  false, 0);
             return;
         }
         m_frame.clear();

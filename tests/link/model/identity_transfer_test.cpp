@@ -104,7 +104,7 @@ struct FaultCase
     Fault fault;
     int block;
     int delayMs;
-    int identSize;
+    int identLength;
     bool succeeds;
     bool endsWithEndW;   // else nothing after the last request
     double minSeconds, maxSeconds;
@@ -133,7 +133,7 @@ TEST(IdentityTransfer, FaultyRadios)
         options.fault = c.fault;
         options.block = c.block;
         options.slowDelayMs = c.delayMs;
-        options.identSize = c.identSize;
+        options.identLength = c.identLength;
         RadioEmulator radio(options);
         radio.setMemory(patternImage(1));
         ASSERT_TRUE(radio.start());
@@ -154,7 +154,7 @@ TEST(IdentityTransfer, FaultyRadios)
         } else {
             EXPECT_FALSE(contains(wire, {'E', 'N', 'D'}));
         }
-        if (c.identSize < 16) {
+        if (c.identLength < 16) {
             EXPECT_EQ(wire.size(), 9u) << "no A for an incomplete identification";
         }
     }
