@@ -77,7 +77,7 @@ struct InputRule
     // Characters refused at the moment they come in, besides those outside chars: a rule that
     // depends on the other controls of the page (the DTMF delimiter, the 5-tone digits without a
     // tone). Called with the upper-cased character.
-    std::function<bool(QChar)> refuses;
+    std::function<bool(QChar)> refuses{};
 };
 void setInputRule(QLineEdit *edit, const InputRule &rule);
 

@@ -473,12 +473,28 @@ void CMainFrame::OpenPage(PageKind kind)
         frame->resize(info.width, info.height);
     else
         frame->adjustSize();
+    frame->move(cascadePosition(frame->size()));
     frame->show();
     m_mdi->setActiveSubWindow(frame);
     m_creatingFrame = false;
     view->OnInitialUpdate();
     if (info.focusOnCreate)
         frame->requestFocus();
+}
+
+QPoint CMainFrame::cascadePosition(QSize size) const
+{
+    // Each new frame steps down and right by a title bar from the last, and starts again at the
+    // corner where it would leave the client area, so a new page is never half outside it.
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
+    const int others = openFrameCount() - 1;
+    const QSize area = m_mdi->viewport()->size();
+    for (int n = others; n > 0; --n) {
+        const QPoint at(n * step, n * step);
+        if (at.x() + size.width() <= area.width() && at.y() + size.height() <= area.height())
+            return at;
+    }
+    return {0, 0};
 }
 
 void CMainFrame::onSubWindowActivated(QMdiSubWindow *window)
