@@ -2,7 +2,8 @@
 
 #include "app/app_globals.h"
 #include "link/link_transfer.h"
-#include "link/model/identity_access.h"
+#include "app/access_codes.h"
+#include "shell/password_dlg.h"
 #include "shell/field_binding.h"
 #include "shell/message_box.h"
 #include "shell/page_kinds.h"
@@ -11,7 +12,6 @@
 #include <QEventLoop>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -41,15 +41,12 @@ InputRule typingRule(const QString &chars, int maxChars, bool upperCase = false)
     return rule;
 }
 
+// The identity exchange asks for the Profession mode's code, with the hidden commands' prompt.
 bool askAccessCode(QWidget *parent)
 {
-    QInputDialog dlg(parent);
-    dlg.setWindowTitle(CModelView::tr("Password"));
-    dlg.setLabelText(CModelView::tr("Password"));
-    dlg.setTextEchoMode(QLineEdit::Password);
-    if (auto *edit = dlg.findChild<QLineEdit *>())
-        edit->setMaxLength(8);
-    return dlg.exec() == QDialog::Accepted && identityAccessCodeMatches(dlg.textValue());
+    CPasswordDlg dlg(parent);
+    dlg.m_strExpected = g_strProfessionCode;
+    return dlg.DoModal() == QDialog::Accepted;
 }
 
 CModelView::AccessPrompt &accessPrompt()
