@@ -25,6 +25,7 @@ const RegionInfo *const kProgramRegions[] = {
     &menuRegion,      &oneKeyRegion,     &scanRegion,    &bootRegion,         &gpsRegion,               &alarmRegion,
     &loneWorkerRegion, &dpmrBasicRegion, &contactRegion, &dtmfRegion,         &twoToneRegion,           &twoToneNamesRegion,
     &fiveToneRegion,  &fiveToneStandardsRegion, &fmBroadcastRegion,
+    &messageRegion,
 };
 
 } // namespace
