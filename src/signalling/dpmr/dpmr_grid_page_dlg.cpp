@@ -76,3 +76,9 @@ QPushButton *CDpmrGridPage::newButton(const QString &text)
     m_buttons->insertWidget(m_buttons->count() - 1, button);
     return button;
 }
+
+void CDpmrGridPage::releaseGrid()
+{
+    m_grid->endLabelEdit = nullptr;
+    m_grid->CancelEditing();
+}

@@ -34,6 +34,9 @@ protected:
     void focusEntryCell(int entry, int col);
 
     QPushButton *newButton(const QString &text);
+    // For the destructor of a page with an end-of-edit rule: its rows go before the grid does,
+    // so an edit still open is dropped rather than committed into them.
+    void releaseGrid();
     // Where a page puts controls above the grid.
     QVBoxLayout *topLayout() const { return m_top; }
 

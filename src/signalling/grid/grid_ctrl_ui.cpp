@@ -3,6 +3,8 @@
 #include "shell/edit_combo.h"
 #include "shell/field_binding.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -465,7 +467,7 @@ void CGridCtrl::keyPressEvent(QKeyEvent *event)
             return;
         }
         if (event->matches(QKeySequence::Paste)) {
-            if (m_editable && EditCell(focus.row, focus.col))
+            if (m_editable && !QApplication::clipboard()->text().isEmpty() && EditCell(focus.row, focus.col))
                 if (auto *edit = qobject_cast<QLineEdit *>(inPlaceEditor())) {
                     edit->selectAll();
                     edit->paste();
@@ -474,4 +476,15 @@ void CGridCtrl::keyPressEvent(QKeyEvent *event)
         }
     }
     QTableWidget::keyPressEvent(event);
+}
+
+void CGridCtrl::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    // The number column is never the focus cell: a click or a move onto it lands on the row's
+    // first cell.
+    if (current.isValid() && current.column() < m_fixedCols && columnCount() > m_fixedCols) {
+        setCurrentIndex(model()->index(current.row(), m_fixedCols));
+        return;
+    }
+    QTableWidget::currentChanged(current, previous);
 }

@@ -19,10 +19,10 @@ constexpr int kType = 3;     // drop-down
 // A grid laid out as the dPMR pages lay theirs: header row, number column, then the columns above.
 struct GridPage
 {
-    QWidget page;
-    CGridCtrl *grid = new CGridCtrl(&page);
     std::vector<std::pair<int, int>> endEdits;
     int answer = 0;
+    QWidget page;
+    CGridCtrl *grid = new CGridCtrl(&page);
 
     GridPage()
     {

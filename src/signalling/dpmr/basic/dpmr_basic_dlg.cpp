@@ -26,10 +26,8 @@ CDpmrBasicDlg::CDpmrBasicDlg(QWidget *parent) : CBasePageDlg(parent)
     };
     int rightRow = 0;
     const auto right = [&](const QString &label, QWidget *control) {
-        auto *caption = new QLabel(label);
-        grid->addWidget(caption, rightRow, 3);
+        grid->addWidget(new QLabel(label), rightRow, 3);
         grid->addWidget(control, rightRow++, 4);
-        return caption;
     };
 
     left(tr("Alias"), bind(new QLineEdit, dpmr::radioAlias));
@@ -54,10 +52,8 @@ CDpmrBasicDlg::CDpmrBasicDlg(QWidget *parent) : CBasePageDlg(parent)
     right(tr("Pre-carrier time (ms)"), bind(new CSpinEdit, dpmr::preCarrierTime));
     right(tr("Wake frame (ms)"), bind(new CSpinEdit, dpmr::wakeFrame));
     right(tr("ACK reply delay"), bind(new CSpinEdit, dpmr::ackReplyDelay));
-    auto *ackTimes = bind(new CSpinEdit, dpmr::ackReplyTimes);
-    // The radio's reply count is not offered; the control keeps its value.
-    right(tr("ACK reply times"), ackTimes)->hide();
-    ackTimes->hide();
+    // The reply count is not offered: its control is hidden and keeps the stored value.
+    bind(new CSpinEdit(this), dpmr::ackReplyTimes)->hide();
     right(tr("ACK reply wait"), bind(new CSpinEdit, dpmr::ackReplyWait));
     right(tr("Reply info time"), bind(new CSpinEdit, dpmr::replyInfoTime));
 
@@ -69,8 +65,7 @@ CDpmrBasicDlg::CDpmrBasicDlg(QWidget *parent) : CBasePageDlg(parent)
     grid->addLayout(checks, rightRow++, 3, 1, 2);
 
     grid->setColumnMinimumWidth(2, 24);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(4, 1);
+    grid->setColumnStretch(5, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addStretch(1);

@@ -62,6 +62,7 @@ void CContactListDlg::showRows()
     for (int i = 0; i < int(m_rows.size()); ++i) {
         const ContactRow &row = m_rows[std::size_t(i)];
         grid()->SetItemText(i + 1, kNameColumn, row.name);
+        grid()->SetItemData(i + 1, kNameColumn, row.record);
         grid()->SetItemText(i + 1, kTypeColumn, contactTypeText(row.type));
         showNumber(i);
     }
@@ -82,7 +83,14 @@ void CContactListDlg::OnAdd()
     case ContactAdd::NoFreeRecord: showMessage(this, tr("There is no free contact record.")); return;
     case ContactAdd::Added: break;
     }
+    // The new contact is the one whose record no row held before.
+    std::set<int> before;
+    for (int i = 1; i < grid()->GetRowCount(); ++i)
+        before.insert(grid()->GetItemData(i, kNameColumn));
     showRows();
+    for (int i = 0; i < int(m_rows.size()); ++i)
+        if (!before.count(m_rows[std::size_t(i)].record))
+            focusEntryCell(i, kNameColumn);
 }
 
 void CContactListDlg::OnDelete()

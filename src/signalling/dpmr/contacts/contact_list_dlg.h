@@ -14,6 +14,7 @@ public:
     enum Column { kNameColumn = 1, kNumberColumn = 2, kTypeColumn = 3 };
 
     explicit CContactListDlg(QWidget *parent = nullptr);
+    ~CContactListDlg() override { releaseGrid(); }
 
     void LoadFromImage() override;
     void SaveToImage() override;

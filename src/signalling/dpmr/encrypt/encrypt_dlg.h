@@ -14,6 +14,7 @@ public:
     static constexpr int kKeyColumn = 1;
 
     explicit CEncryptDlg(QWidget *parent = nullptr);
+    ~CEncryptDlg() override { releaseGrid(); }
 
     void LoadFromImage() override { LoadKeys(); }
     void SaveToImage() override { SaveKeys(); }

@@ -13,6 +13,7 @@ public:
     static constexpr int kContentColumn = 1;
 
     explicit COutboxDlg(QWidget *parent = nullptr);
+    ~COutboxDlg() override { releaseGrid(); }
 
     void LoadFromImage() override;
     void SaveToImage() override;
