@@ -2,62 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>PageTree</name>
+    <name>CAboutDlg</name>
     <message>
-        <source>Model</source>
-        <translation>对讲机信息</translation>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+</context>
+<context>
+    <name>CLinkProgressDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
     <message>
-        <source>Basic</source>
-        <translation>基本设置</translation>
-    </message>
-    <message>
-        <source>Scan</source>
-        <translation>扫描信息</translation>
-    </message>
-    <message>
-        <source>DPMR</source>
-        <translation>DPMR参数</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>信道设置</translation>
-    </message>
-    <message>
-        <source>DTMF</source>
-        <translation>DTMF</translation>
-    </message>
-    <message>
-        <source>2 Tone</source>
-        <translation>两音</translation>
-    </message>
-    <message>
-        <source>5 Tone</source>
-        <translation>五音</translation>
-    </message>
-    <message>
-        <source>GPS</source>
-        <translation>GPS</translation>
-    </message>
-    <message>
-        <source>Alarm</source>
-        <translation>报警</translation>
-    </message>
-    <message>
-        <source>VFO</source>
-        <translation>频率模式</translation>
-    </message>
-    <message>
-        <source>Boot</source>
-        <translation>开机信息</translation>
+        <source>Exit</source>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
     <message>
         <source>All data will be initalized! 
 Do you want to continue</source>
@@ -110,7 +73,7 @@ Do you want to continue</source>
     </message>
     <message>
         <source>Port</source>
-        <translation>端口</translation>
+        <translation>串口</translation>
     </message>
     <message>
         <source>About...</source>
@@ -138,7 +101,604 @@ Do you want to continue</source>
     </message>
     <message>
         <source>Frequency range</source>
-        <translation>频率范围</translation>
+        <translation>频段范围</translation>
+    </message>
+    <message>
+        <source>Param Files (*.dat)</source>
+        <translation>参数文件 (*.dat)</translation>
+    </message>
+    <message>
+        <source>&amp;New(&amp;N)</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open(&amp;O)...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save(&amp;S)</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As(&amp;A)...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>打印预览(&amp;V)</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation>打印设置(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit(&amp;X)</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Cascade(&amp;C)</source>
+        <translation>层叠(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Tile(&amp;T)</source>
+        <translation>平铺(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Arrange(&amp;A)</source>
+        <translation>排列图标(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>新建参数文件
+新建</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>打开已有的参数文件
+打开</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>保存当前的参数文件
+保存</translation>
+    </message>
+    <message>
+        <source>Read Data From Radio
+Read</source>
+        <translation>从对讲机读取数据
+读数据</translation>
+    </message>
+    <message>
+        <source>Write Data To Radio
+Write</source>
+        <translation>将数据写入对讲机
+写数据</translation>
+    </message>
+    <message>
+        <source>Print the active document
+Print</source>
+        <translation>打印信道列表
+打印</translation>
+    </message>
+    <message>
+        <source>Communication port
+Port</source>
+        <translation>通信串口
+串口</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar(&amp;T)</source>
+        <translation>工具栏(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar(&amp;S)</source>
+        <translation>状态栏(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Tree View</source>
+        <translation>树形视图</translation>
+    </message>
+    <message>
+        <source>Sorry, error not find.</source>
+        <translation>抱歉，未找到错误原因。</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+</context>
+<context>
+    <name>CPageDialogBar</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+</context>
+<context>
+    <name>CPortSettingDlg</name>
+    <message>
+        <source>Port setting</source>
+        <translation>串口设置</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>串口</translation>
+    </message>
+</context>
+<context>
+    <name>CProgramView</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Factory</source>
+        <translation>出厂设置</translation>
+    </message>
+    <message>
+        <source>A/B switch</source>
+        <translation>A/B切换</translation>
+    </message>
+    <message>
+        <source>Could not found default file!</source>
+        <translation>找不到默认文件！</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelList</name>
+    <message>
+        <source>Num</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Rx freq (MHz)</source>
+        <translation>接收频率(MHz)</translation>
+    </message>
+    <message>
+        <source>Tx freq (MHz)</source>
+        <translation>发射频率(MHz)</translation>
+    </message>
+    <message>
+        <source>Ch type</source>
+        <translation>信道类型</translation>
+    </message>
+    <message>
+        <source>Rx tone</source>
+        <translation>接收亚音</translation>
+    </message>
+    <message>
+        <source>Tx tone</source>
+        <translation>发射亚音</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>带宽</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>别名</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>模拟</translation>
+    </message>
+    <message>
+        <source>Digit</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>Auto(Digit)</source>
+        <translation>自动(数字)</translation>
+    </message>
+    <message>
+        <source>Auto(Ana)</source>
+        <translation>自动(模拟)</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>宽带</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中带</translation>
+    </message>
+    <message>
+        <source>Narrow</source>
+        <translation>窄带</translation>
+    </message>
+    <message>
+        <source>S-narrow</source>
+        <translation>超窄带</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>CH %1</source>
+        <translation>CH %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelPrint</name>
+    <message>
+        <source>Analog</source>
+        <translation>模拟</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>Auto(Digit)</source>
+        <translation>自动(数字)</translation>
+    </message>
+    <message>
+        <source>Auto(Ana)</source>
+        <translation>自动(模拟)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation>DTMF</translation>
+    </message>
+    <message>
+        <source>2 Tone</source>
+        <translation>两音</translation>
+    </message>
+    <message>
+        <source>5 Tone</source>
+        <translation>五音</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Carrier</source>
+        <translation>载波</translation>
+    </message>
+    <message>
+        <source>CTC/DCS</source>
+        <translation>亚音</translation>
+    </message>
+    <message>
+        <source>Color code</source>
+        <translation>色码</translation>
+    </message>
+    <message>
+        <source>PTT ID 1</source>
+        <translation>PTT ID 1</translation>
+    </message>
+    <message>
+        <source>PTT ID 2</source>
+        <translation>PTT ID 2</translation>
+    </message>
+    <message>
+        <source>PTT ID 3</source>
+        <translation>PTT ID 3</translation>
+    </message>
+    <message>
+        <source>PTT ID 4</source>
+        <translation>PTT ID 4</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelPrinting</name>
+    <message>
+        <source>Print Setup</source>
+        <translation>打印设置</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>打印预览</translation>
+    </message>
+</context>
+<context>
+    <name>Field</name>
+    <message>
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>信道</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>记忆</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Carrier</source>
+        <translation>载波</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Scan enter ch</source>
+        <translation>进入扫描的信道</translation>
+    </message>
+    <message>
+        <source>Last Ch</source>
+        <translation>最后活动信道</translation>
+    </message>
+    <message>
+        <source>Special Ch</source>
+        <translation>指定信道</translation>
+    </message>
+    <message>
+        <source>Km/h</source>
+        <translation>公里/小时</translation>
+    </message>
+    <message>
+        <source>Mile/h</source>
+        <translation>英里/小时</translation>
+    </message>
+    <message>
+        <source>Sea mile/h</source>
+        <translation>海里/小时</translation>
+    </message>
+    <message>
+        <source>10M</source>
+        <translation>10分钟</translation>
+    </message>
+    <message>
+        <source>30M</source>
+        <translation>30分钟</translation>
+    </message>
+    <message>
+        <source>1H</source>
+        <translation>1小时</translation>
+    </message>
+    <message>
+        <source>2H</source>
+        <translation>2小时</translation>
+    </message>
+    <message>
+        <source>120 degree</source>
+        <translation>120度</translation>
+    </message>
+    <message>
+        <source>180 degree</source>
+        <translation>180度</translation>
+    </message>
+    <message>
+        <source>240 degree</source>
+        <translation>240度</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>定时</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>电压</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示语</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Recent rx</source>
+        <translation>最近接收</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>Only digit</source>
+        <translation>仅数字</translation>
+    </message>
+    <message>
+        <source>Only analog</source>
+        <translation>仅模拟</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>直通</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>中继</translation>
+    </message>
+    <message>
+        <source>Tx inhibit</source>
+        <translation>禁止发射</translation>
+    </message>
+    <message>
+        <source>Tx/rx inhibit</source>
+        <translation>禁止收发</translation>
+    </message>
+    <message>
+        <source>Kill</source>
+        <translation>遥毙</translation>
+    </message>
+    <message>
+        <source>Prohibit</source>
+        <translation>禁止</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>允许</translation>
+    </message>
+    <message>
+        <source>On-line</source>
+        <translation>上线</translation>
+    </message>
+    <message>
+        <source>Off-line</source>
+        <translation>下线</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>上线和下线</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Remind</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation>回复</translation>
+    </message>
+    <message>
+        <source>Remin and Reply</source>
+        <translation>回复并提醒</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+</context>
+<context>
+    <name>PageTree</name>
+    <message>
+        <source>Model</source>
+        <translation>对讲机信息</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>基本设置</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描信息</translation>
+    </message>
+    <message>
+        <source>DPMR</source>
+        <translation>DPMR参数</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>信道设置</translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation>DTMF</translation>
+    </message>
+    <message>
+        <source>2 Tone</source>
+        <translation>两音</translation>
+    </message>
+    <message>
+        <source>5 Tone</source>
+        <translation>五音</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>VFO</source>
+        <translation>频率模式</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>开机信息</translation>
+    </message>
+    <message>
+        <source>Dtmf</source>
+        <translation>DTMF</translation>
+    </message>
+    <message>
+        <source>Gps</source>
+        <translation>GPS</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "app/app_globals.h"
 
+#include "variants/variant.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -22,7 +24,7 @@ void ReadProgramSettings(const QString &appDir)
     g_IniFile.SetFile(QStringLiteral("Program.ini"));
     const QString setup = QStringLiteral("Setup");
     g_strPortName = g_IniFile.GetString(setup, QStringLiteral("COM"), QString());
-    g_strHelpFile = g_strAppDir + QStringLiteral("help/index.html");
+    g_strHelpFile = g_strAppDir + variant().helpStartPage();
     g_strModelName = g_IniFile.GetString(setup, QStringLiteral("Model"), QString());
     g_strDefaultFileName = g_strModelName + QStringLiteral(".dat");
     g_nCompanyIndex = ParseLeadingInt(g_IniFile.GetString(setup, QStringLiteral("CompanyIndex"), QString()));

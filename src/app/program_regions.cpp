@@ -6,9 +6,12 @@
 #include "channels/scan/scan_layout.h"
 #include "image/band_table.h"
 #include "image/fm_broadcast_layout.h"
+#include "link/model/identity_layout.h"
 #include "settings/alarm/alarm_layout.h"
+#include "settings/boot_password/boot_password_layout.h"
 #include "settings/gps/gps_layout.h"
 #include "settings/key/key_layout.h"
+#include "settings/menu/menu_layout.h"
 #include "settings/one_key/one_key_layout.h"
 #include "settings/option/option_layout.h"
 #include "settings/tone_light/tone_light_layout.h"
@@ -25,6 +28,7 @@ const RegionInfo *const kProgramRegions[] = {
     &menuRegion,      &oneKeyRegion,     &scanRegion,    &bootRegion,         &gpsRegion,               &alarmRegion,
     &loneWorkerRegion, &dpmrBasicRegion, &contactRegion, &dtmfRegion,         &twoToneRegion,           &twoToneNamesRegion,
     &fiveToneRegion,  &fiveToneStandardsRegion, &fmBroadcastRegion,
+    &identityRegion,
     &messageRegion,
 };
 

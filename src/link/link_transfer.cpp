@@ -2,6 +2,7 @@
 
 #include "image/encodings.h"
 #include "link/serial_port.h"
+#include "variants/variant.h"
 
 #include <chrono>
 #include <thread>
@@ -11,21 +12,7 @@ std::atomic<int> g_bLinkCancel{0};
 
 namespace radiolink {
 
-const LinkPlan &linkPlan()
-{
-    static const LinkPlan plan{
-        {{0x0200, 0x8000}},
-        {{0x0200, 0x5B00}, {0x5F80, 0x6800}, {0x7F40, 0x8000}},
-        {serialFrame, dateFrame},
-        true,
-        nullptr,
-        QStringLiteral("Cound not open the port"),
-        QStringLiteral("Communication error"),
-        QStringLiteral("Read successfully"),
-        QStringLiteral("Write successfully"),
-    };
-    return plan;
-}
+const LinkPlan &linkPlan() { return variant().linkPlan(); }
 
 std::vector<LinkBlock> splitBlocks(const std::vector<LinkRange> &ranges)
 {
@@ -47,7 +34,7 @@ int blockCount(const LinkPlan &plan, bool read)
 
 void stampDate(ImageBytes &image, const QDate &date)
 {
-    uint8_t *d = fieldPtr(image, lastProgrammed);
+    uint8_t *d = fieldPtr(image, identity::lastProgrammed);
     d[0] = ByteToBcd(date.year() % 100);
     d[1] = ByteToBcd(date.year() / 100);
     d[2] = ByteToBcd(date.month());
@@ -84,25 +71,50 @@ bool handshake(CSerialPort &port)
     return false;
 }
 
-bool identify(CSerialPort &port, IdentReply &ident)
+// identLength: the bytes of the reply that arrived. whole: the reply must be complete, and the
+// radio gets a moment before the acknowledgement.
+bool identify(CSerialPort &port, IdentReply &ident, int &identLength, bool whole = false)
 {
     port.Purge();
     port.Write(kHandshakeMagic.data() + kHandshakeRequestSize, int(kHandshakeMagic.size()) - kHandshakeRequestSize);
     ident.fill(0xFF);
-    port.Read(ident.data(), kIdentReplySize);  // the reply is not interpreted here
+    identLength = port.Read(ident.data(), kIdentReplySize);  // the reply is not interpreted here
+    if (whole) {
+        if (identLength != kIdentReplySize)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kIdentAckDelayMs));
+    }
     port.Purge();
     writeAck(port);
     return readAck(port);
 }
 
 // Header and data go out in one write so that the radio sees them back to back.
-bool sendFrame(CSerialPort &port, uint16_t addr, const uint8_t *data, int length)
+void writeFrame(CSerialPort &port, uint16_t addr, const uint8_t *data, int length)
 {
     std::array<uint8_t, 4 + kMaxBlock> frame{kWriteCommand, uint8_t(addr >> 8), uint8_t(addr & 0xFF), uint8_t(length)};
     std::copy(data, data + length, frame.begin() + 4);
     port.Purge();
     port.Write(frame.data(), 4 + length);
+}
+
+bool sendFrame(CSerialPort &port, uint16_t addr, const uint8_t *data, int length)
+{
+    writeFrame(port, addr, data, length);
     return readAck(port);
+}
+
+// The radio takes longer to store the identity block: its acknowledgement is polled for, and the
+// first byte that comes must be it.
+bool pollAck(CSerialPort &port)
+{
+    for (int i = 0; i < kIdentityAckPolls; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kIdentityAckPollMs));
+        uint8_t b = 0;
+        if (port.Read(&b, 1) == 1)
+            return b == kAck;
+    }
+    return false;
 }
 
 bool receiveBlock(CSerialPort &port, const LinkBlock &b, uint8_t *into)
@@ -149,7 +161,7 @@ int LinkThreadProc(LinkJob &job)
     if (job.portOpened)
         job.portOpened();
 
-    if (!handshake(port) || !identify(port, job.ident))
+    if (!handshake(port) || !identify(port, job.ident, job.identLength))
         return fail(job, plan.commError);
 
     const bool read = job.m_bRead != 0;
@@ -179,7 +191,7 @@ int LinkThreadProc(LinkJob &job)
     if (read) {
         port.Write(kReadEnd.data(), int(kReadEnd.size()));
         if (plan.completeRead)
-            plan.completeRead(received, job.ident);
+            plan.completeRead(received, job.ident, job.identLength);
         *job.image = received;
         job.m_bSuccess = 1;
         job.message = plan.readDone;
@@ -197,5 +209,43 @@ int LinkThreadProc(LinkJob &job)
     port.Write(kWriteEnd.data(), int(kWriteEnd.size()));
     job.m_bSuccess = 1;
     job.message = plan.writeDone;
+    return 1;
+}
+
+int IdentityThreadProc(LinkJob &job)
+{
+    using namespace radiolink;
+    const LinkPlan &plan = *job.plan;
+    job.m_bSuccess = 0;
+    job.message.clear();
+
+    CSerialPort port;
+    if (!port.Open(job.portName))
+        return fail(job, plan.portError + u'\n' + port.ErrorText());
+    port.setReadConstantMs(kIdentityReadConstantMs);
+    if (job.portOpened)
+        job.portOpened();
+
+    int identLength = 0;
+    if (!handshake(port) || !identify(port, job.ident, identLength, true))
+        return fail(job, plan.commError);
+
+    const LinkBlock block{identityFrame.addr, uint8_t(identityFrame.size)};
+    bool ok = false;
+    if (job.m_bRead != 0) {
+        ImageBytes received = *job.image;
+        ok = receiveBlock(port, block, received.data());
+        if (ok)
+            std::copy_n(fieldPtr(received, identityFrame), identityFrame.size, fieldPtr(*job.image, identityFrame));
+    } else {
+        stampDate(*job.image, job.today.isValid() ? job.today : QDate::currentDate());
+        writeFrame(port, block.addr, fieldPtr(*job.image, identityFrame), block.length);
+        ok = pollAck(port);
+    }
+    if (!ok) {
+        abandon(port);
+        return fail(job, plan.commError);
+    }
+    job.m_bSuccess = 1;
     return 1;
 }

@@ -34,10 +34,13 @@ constexpr std::array<uint8_t, 5> kReadEnd{'E', 'N', 'D', 'R', 0xFF};
 // Also ends every transfer abandoned after the identification.
 constexpr std::array<uint8_t, 5> kWriteEnd{'E', 'N', 'D', 'W', 0xFF};
 
-// Identity block fields that a write sends on their own after the blocks.
-constexpr ImageField serialFrame = identity::serial;
-constexpr ImageField dateFrame{identity::lastProgrammed.addr, 8};  // the date and the 4 bytes behind it
-constexpr ImageField lastProgrammed = identity::lastProgrammed;
+// The identity block's own exchange (the Model page): the whole block in one frame, a shorter
+// read time-out, and a write acknowledgement that is polled for.
+constexpr ImageField identityFrame = region::identity;
+constexpr int kIdentityReadConstantMs = 100;
+constexpr int kIdentAckDelayMs = 10;       // after a complete identification reply
+constexpr int kIdentityAckPolls = 40;
+constexpr int kIdentityAckPollMs = 10;
 
 using IdentReply = std::array<uint8_t, kIdentReplySize>;
 
@@ -62,8 +65,9 @@ struct LinkPlan
     std::vector<LinkRange> writeRanges;
     std::vector<ImageField> writeFrames;  // sent after the blocks, without progress or cancel
     bool stampsDate = false;              // today's date into the image before the frames
-    // Runs on the received image after a complete read, with the radio's identification reply.
-    void (*completeRead)(ImageBytes &image, const IdentReply &ident) = nullptr;
+    // Runs on the received image after a complete read, with the radio's identification reply and
+    // the number of its bytes that arrived.
+    void (*completeRead)(ImageBytes &image, const IdentReply &ident, int identLength) = nullptr;
     QString portError;
     QString commError;
     QString readDone;
@@ -101,8 +105,16 @@ struct LinkJob
     int m_bSuccess = 0;
     QString message;  // the box to show once the worker has ended; empty for none
     radiolink::IdentReply ident{};
+    int identLength = 0;  // bytes of the identification reply that arrived
 };
 
 // The worker: the whole serial exchange on job.image. Returns 1 after a complete transfer. A failed
 // or cancelled read leaves the image as it was; the port is closed on every path.
 int LinkThreadProc(LinkJob &job);
+
+// The identity block alone, read (job.m_bRead 1) into or written from job.image on the worker
+// thread: the opening of a transfer, then one frame of the block; no end sequence when it went
+// well. A write first stamps the date into job.image. Returns 1 when it went well; job.message
+// then stays empty (the page has its own words for success). A failed read leaves the image as it
+// was.
+int IdentityThreadProc(LinkJob &job);

@@ -176,7 +176,7 @@ int CSerialPort::Read(uint8_t *data, int count)
 {
     if (m_fd < 0 || count <= 0)
         return 0;
-    const int64_t deadline = nowUs() + int64_t(kReadPerByteMs * count + kReadConstantMs) * 1000;
+    const int64_t deadline = nowUs() + int64_t(kReadPerByteMs * count + m_readConstantMs) * 1000;
     int64_t lastByte = 0;
     int got = 0;
     while (got < count) {

@@ -33,6 +33,9 @@ public:
     // Returns when count bytes have arrived, 50 ms pass after a byte without another, the total
     // time-out passes, or the line hangs up. Returns the count received.
     int Read(uint8_t *data, int count);
+    // The constant part of the total read time-out (kReadConstantMs until set).
+    void setReadConstantMs(int ms) { m_readConstantMs = ms; }
+
     // Waits for the written bytes to leave, then discards everything received so far. Output that
     // has not left is never thrown away: it is the radio's request.
     void Purge();
@@ -48,6 +51,7 @@ private:
     bool waitDrained(int64_t deadlineUs);
 
     int m_fd = -1;
+    int m_readConstantMs = kReadConstantMs;
     QString m_error;
 };
 

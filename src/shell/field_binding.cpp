@@ -37,10 +37,12 @@ public:
         while (suffix < input.size() - prefix && suffix < old.size() - prefix
                && input[input.size() - 1 - suffix] == old[old.size() - 1 - suffix])
             ++suffix;
-        if (!m_rule.chars.isEmpty())
-            for (QChar c : input.mid(prefix, input.size() - prefix - suffix))
-                if (!m_rule.chars.contains(c.toUpper()))
-                    return Invalid;
+        for (QChar c : input.mid(prefix, input.size() - prefix - suffix)) {
+            if (!m_rule.chars.isEmpty() && !m_rule.chars.contains(c.toUpper()))
+                return Invalid;
+            if (m_rule.refuses && m_rule.refuses(c.toUpper()))
+                return Invalid;
+        }
         if (m_rule.maxChars > 0 && input.size() > m_rule.maxChars && input.size() > old.size())
             return Invalid;
         return Acceptable;
@@ -131,7 +133,7 @@ const FieldSpec *FieldBindings::fieldOf(const QWidget *control) const
     return nullptr;
 }
 
-void FieldBindings::loadOne(const Binding &b, ConstImageBlocks blocks)
+void FieldBindings::loadOne(const Binding &b, const FieldSpec &f, ConstImageBlocks blocks)
 {
     const QSignalBlocker blocker(b.control);
     switch (b.kind) {
@@ -139,52 +141,58 @@ void FieldBindings::loadOne(const Binding &b, ConstImageBlocks blocks)
         auto *combo = static_cast<QComboBox *>(b.control);
         // An unmatched value gets the field's default, never what the list showed before.
         combo->setCurrentIndex(-1);
-        combo->setCurrentIndex(fieldEntryToLoad(b.field, readField(blocks, b.field)));
+        combo->setCurrentIndex(fieldEntryToLoad(f, readField(blocks, f)));
         break;
     }
     case Kind::Check:
-        static_cast<QCheckBox *>(b.control)->setChecked(fieldFlagOn(b.field, readField(blocks, b.field)));
+        static_cast<QCheckBox *>(b.control)->setChecked(fieldFlagOn(f, readField(blocks, f)));
         break;
     case Kind::Number: {
         const QSignalBlocker editBlocker(b.edit);
         // Shown already corrected, as the field's normaliser would leave it.
-        b.edit->setText(normaliseFieldText(b.field, fieldNumberText(b.field, readField(blocks, b.field))));
+        b.edit->setText(normaliseFieldText(f, fieldNumberText(f, readField(blocks, f))));
         break;
     }
     case Kind::Text: {
         const QSignalBlocker editBlocker(b.edit);
-        b.edit->setText(readFieldText(blocks, b.field));
+        b.edit->setText(readFieldText(blocks, f));
         break;
     }
     case Kind::Digits: {
         const QSignalBlocker editBlocker(b.edit);
-        b.edit->setText(readFieldDigits(blocks, b.field));
+        b.edit->setText(readFieldDigits(blocks, f));
         break;
     }
     }
 }
 
-void FieldBindings::storeOne(const Binding &b, ImageBlocks blocks)
+void FieldBindings::storeOne(const Binding &b, const FieldSpec &f, ImageBlocks blocks)
 {
     switch (b.kind) {
     case Kind::Combo:
-        writeField(blocks, b.field, fieldEntryValue(b.field, static_cast<QComboBox *>(b.control)->currentIndex()));
+        writeField(blocks, f, fieldEntryValue(f, static_cast<QComboBox *>(b.control)->currentIndex()));
         break;
     case Kind::Check:
-        writeField(blocks, b.field, fieldFlagValue(b.field, static_cast<QCheckBox *>(b.control)->isChecked()));
+        writeField(blocks, f, fieldFlagValue(f, static_cast<QCheckBox *>(b.control)->isChecked()));
         break;
     case Kind::Number:
-        writeField(blocks, b.field, fieldStoredValue(b.field, fieldShownValue(b.field, b.edit->text())));
+        writeField(blocks, f, fieldStoredValue(f, fieldShownValue(f, b.edit->text())));
         break;
-    case Kind::Text: writeFieldText(blocks, b.field, b.edit->text()); break;
-    case Kind::Digits: writeFieldDigits(blocks, b.field, b.edit->text()); break;
+    case Kind::Text: writeFieldText(blocks, f, b.edit->text()); break;
+    case Kind::Digits: writeFieldDigits(blocks, f, b.edit->text()); break;
     }
 }
 
 void FieldBindings::load(ConstImageBlocks blocks)
 {
     for (const Binding &b : m_bindings)
-        loadOne(b, blocks);
+        loadOne(b, b.field, blocks);
+}
+
+void FieldBindings::load(ConstImageBlocks blocks, int record)
+{
+    for (const Binding &b : m_bindings)
+        loadOne(b, b.field.count > 1 ? b.field.record(record) : b.field, blocks);
 }
 
 void FieldBindings::normaliseAll()
@@ -200,5 +208,12 @@ void FieldBindings::store(ImageBlocks blocks)
 {
     normaliseAll();
     for (const Binding &b : m_bindings)
-        storeOne(b, blocks);
+        storeOne(b, b.field, blocks);
+}
+
+void FieldBindings::store(ImageBlocks blocks, int record)
+{
+    normaliseAll();
+    for (const Binding &b : m_bindings)
+        storeOne(b, b.field.count > 1 ? b.field.record(record) : b.field, blocks);
 }

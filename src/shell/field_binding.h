@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 #include <vector>
 
 class CSpinEdit;
@@ -35,6 +37,10 @@ public:
 
     void load(ConstImageBlocks blocks);
     void store(ImageBlocks blocks);
+    // The same for record i of fields declared as arrays of records (a page that shows one record
+    // at a time: a system, a group, a contact); fields of one record are used as they are.
+    void load(ConstImageBlocks blocks, int record);
+    void store(ImageBlocks blocks, int record);
     // Every bound number edit brought onto its field, as losing the focus would.
     void normaliseAll();
 
@@ -50,8 +56,8 @@ private:
         QLineEdit *edit;    // Number, Text, Digits
         FieldSpec field;
     };
-    void loadOne(const Binding &b, ConstImageBlocks blocks);
-    void storeOne(const Binding &b, ImageBlocks blocks);
+    void loadOne(const Binding &b, const FieldSpec &f, ConstImageBlocks blocks);
+    void storeOne(const Binding &b, const FieldSpec &f, ImageBlocks blocks);
 
     std::vector<Binding> m_bindings;
 };
@@ -68,6 +74,10 @@ struct InputRule
     int maxChars = 0;
     bool upperCase = false;
     int nameBytes = 0;
+    // Characters refused at the moment they come in, besides those outside chars: a rule that
+    // depends on the other controls of the page (the DTMF delimiter, the 5-tone digits without a
+    // tone). Called with the upper-cased character.
+    std::function<bool(QChar)> refuses{};
 };
 void setInputRule(QLineEdit *edit, const InputRule &rule);
 

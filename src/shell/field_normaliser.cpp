@@ -23,8 +23,14 @@ void CSpinEdit::setRange(int lower, int upper)
 
 void CSpinEdit::setAcceleration(int afterMs, int delta)
 {
-    m_accelAfterMs = afterMs;
-    m_accelDelta = delta;
+    m_accel.clear();
+    addAcceleration(afterMs, delta);
+}
+
+void CSpinEdit::addAcceleration(int afterMs, int delta)
+{
+    if (afterMs > 0)
+        m_accel.push_back({afterMs, delta});
 }
 
 void CSpinEdit::setMaxLength(int length) { lineEdit()->setMaxLength(length); }
@@ -44,8 +50,10 @@ void CSpinEdit::stepBy(int steps)
     // Page Up/Down and Qt's own acceleration report several steps; a click is one delta.
     int delta = m_delta;
     const bool held = QApplication::mouseButtons() & Qt::LeftButton;
-    if (m_accelAfterMs > 0 && held && m_held.isValid() && m_held.elapsed() >= m_accelAfterMs)
-        delta = m_accelDelta;
+    if (held && m_held.isValid())
+        for (const Stage &stage : m_accel)
+            if (m_held.elapsed() >= stage.afterMs)
+                delta = stage.delta;
     emit DeltaPos(steps > 0 ? delta : -delta);
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -25,6 +26,9 @@ public:
     // Delta of one click, and the delta once a button has been held for afterMs (0: never faster).
     void setSingleStep(int delta) { m_delta = delta; }
     void setAcceleration(int afterMs, int delta);
+    // A further, faster stage: the delta once a button has been held for afterMs (later than the
+    // stages before it).
+    void addAcceleration(int afterMs, int delta);
 
     QLineEdit *edit() const { return lineEdit(); }
     void setMaxLength(int length);
@@ -45,8 +49,12 @@ private:
     int m_lower = 0;
     int m_upper = 100;
     int m_delta = 1;
-    int m_accelAfterMs = 0;
-    int m_accelDelta = 0;
+    struct Stage
+    {
+        int afterMs;
+        int delta;
+    };
+    std::vector<Stage> m_accel;
     QElapsedTimer m_held;
 };
 

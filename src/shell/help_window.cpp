@@ -61,7 +61,8 @@ class HelpWindow : public QDialog
 public:
     explicit HelpWindow(QWidget *owner) : QDialog(owner), m_browser(new QTextBrowser(this))
     {
-        setWindowTitle(tr("Help"));
+        // No Q_OBJECT here: tr() would look in QDialog's context.
+        setWindowTitle(QCoreApplication::translate("HelpWindow", "Help"));
         setAttribute(Qt::WA_DeleteOnClose);
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);

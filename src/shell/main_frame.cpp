@@ -18,6 +18,7 @@
 #include "shell/lock_keys.h"
 #include "shell/message_box.h"
 #include "shell/port_setting_dlg.h"
+#include "signalling/five_tone/five_tone_standards.h"
 #include "variants/variant.h"
 
 #include <QAction>
@@ -426,12 +427,28 @@ void CMainFrame::OpenPage(PageKind kind)
         frame->resize(info.width, info.height);
     else
         frame->adjustSize();
+    frame->move(cascadePosition(frame->size()));
     frame->show();
     m_mdi->setActiveSubWindow(frame);
     m_creatingFrame = false;
     view->OnInitialUpdate();
     if (info.focusOnCreate)
         frame->requestFocus();
+}
+
+QPoint CMainFrame::cascadePosition(QSize size) const
+{
+    // Each new frame steps down and right by a title bar from the last, and starts again at the
+    // corner where it would leave the client area, so a new page is never half outside it.
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
+    const int others = openFrameCount() - 1;
+    const QSize area = m_mdi->viewport()->size();
+    for (int n = others; n > 0; --n) {
+        const QPoint at(n * step, n * step);
+        if (at.x() + size.width() <= area.width() && at.y() + size.height() <= area.height())
+            return at;
+    }
+    return {0, 0};
 }
 
 void CMainFrame::onSubWindowActivated(QMdiSubWindow *window)
@@ -520,6 +537,8 @@ bool CMainFrame::OpenParamFile(const QString &path)
         reportFileError(result.reason);
         return false;
     }
+    // A file's program-side block never replaces the stock 5-tone tables.
+    WriteFiveToneStandards(ParamBlock);
     if (variant().validatesImage())
         ValidateImage(RadioImage, DefaultImage);
     ReadBandLimits(RadioImage);

@@ -118,6 +118,7 @@ private:
     bool writeTo(const QString &path);
     void reportFileError(const QString &reason);
     void openChannelAtCorner();
+    QPoint cascadePosition(QSize size) const;
     QString modelTitle() const;
     ChannelPrinting &printing();
 

@@ -2,23 +2,38 @@
 
 #include "shell/help_window.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 namespace {
 
+// Titles, tree labels and menu texts are translated where they are shown (context "PageTree").
 constexpr PageInfo kPages[] = {
-    {PageKind::Model, 32775, "Model", 0, 0, true, true, true, "Model", "Model"},
-    {PageKind::Basic, 32789, "Basic", 640, 650, true, true, true, "Basic", "Basic"},
-    {PageKind::Scan, 32790, "Scan", 400, 450, true, true, true, "Scan", "Scan"},
-    {PageKind::Dpmr, 32787, "DPMR", 700, 550, true, true, true, "DPMR", "DPMR"},
-    {PageKind::Channel, 32778, "Channel", 900, 600, false, false, false, "Channel", "Channel"},
-    {PageKind::Dtmf, 32784, "Dtmf", 750, 600, true, false, true, "DTMF", "Dtmf"},
-    {PageKind::TwoTone, 32785, "2 Tone", 680, 600, true, true, true, "2 Tone", "2 Tone"},
-    {PageKind::FiveTone, 32786, "5 Tone", 800, 650, true, true, true, "5 Tone", "5 Tone"},
-    {PageKind::Gps, 32783, "Gps", 365, 300, true, true, true, "GPS", "Gps"},
-    {PageKind::Alarm, 32782, "Alarm", 500, 600, true, true, true, "Alarm", "Alarm"},
-    {PageKind::Vfo, 32788, "VFO", 610, 620, true, true, true, "VFO", "VFO"},
-    {PageKind::Boot, 32792, "Boot", 380, 300, true, true, true, "Boot", "Boot"},
+    {PageKind::Model, 32775, QT_TRANSLATE_NOOP("PageTree", "Model"), 0, 0, true, true, true,
+     QT_TRANSLATE_NOOP("PageTree", "Model"), QT_TRANSLATE_NOOP("PageTree", "Model")},
+    {PageKind::Basic, 32789, QT_TRANSLATE_NOOP("PageTree", "Basic"), 640, 650, true, true, true,
+     QT_TRANSLATE_NOOP("PageTree", "Basic"), QT_TRANSLATE_NOOP("PageTree", "Basic")},
+    {PageKind::Scan, 32790, QT_TRANSLATE_NOOP("PageTree", "Scan"), 400, 450, true, true, true,
+     QT_TRANSLATE_NOOP("PageTree", "Scan"), QT_TRANSLATE_NOOP("PageTree", "Scan")},
+    {PageKind::Dpmr, 32787, QT_TRANSLATE_NOOP("PageTree", "DPMR"), 700, 550, true, true, true,
+     QT_TRANSLATE_NOOP("PageTree", "DPMR"), QT_TRANSLATE_NOOP("PageTree", "DPMR")},
+    {PageKind::Channel, 32778, QT_TRANSLATE_NOOP("PageTree", "Channel"), 900, 600, false, false, false,
+     QT_TRANSLATE_NOOP("PageTree", "Channel"), QT_TRANSLATE_NOOP("PageTree", "Channel")},
+    {PageKind::Dtmf, 32784, QT_TRANSLATE_NOOP("PageTree", "Dtmf"), 750, 600, true, false, true,
+     QT_TRANSLATE_NOOP("PageTree", "DTMF"), QT_TRANSLATE_NOOP("PageTree", "Dtmf")},
+    {PageKind::TwoTone, 32785, QT_TRANSLATE_NOOP("PageTree", "2 Tone"), 680, 600, true, true, true,
+     QT_TRANSLATE_NOOP("PageTree", "2 Tone"), QT_TRANSLATE_NOOP("PageTree", "2 Tone")},
+    {PageKind::FiveTone, 32786, QT_TRANSLATE_NOOP("PageTree", "5 Tone"), 800, 650, true, true, true,
+     QT_TRANSLATE_NOOP("PageTree", "5 Tone"), QT_TRANSLATE_NOOP("PageTree", "5 Tone")},
+    {PageKind::Gps, 32783, QT_TRANSLATE_NOOP("PageTree", "Gps"), 365, 300, true, true, true,
+     QT_TRANSLATE_NOOP("PageTree", "GPS"), QT_TRANSLATE_NOOP("PageTree", "Gps")},
+    {PageKind::Alarm, 32782, QT_TRANSLATE_NOOP("PageTree", "Alarm"), 500, 600, true, true, true,
+     QT_TRANSLATE_NOOP("PageTree", "Alarm"), QT_TRANSLATE_NOOP("PageTree", "Alarm")},
+    {PageKind::Vfo, 32788, QT_TRANSLATE_NOOP("PageTree", "VFO"), 610, 620, true, true, true,
+     QT_TRANSLATE_NOOP("PageTree", "VFO"), QT_TRANSLATE_NOOP("PageTree", "VFO")},
+    {PageKind::Boot, 32792, QT_TRANSLATE_NOOP("PageTree", "Boot"), 380, 300, true, true, true,
+     QT_TRANSLATE_NOOP("PageTree", "Boot"), QT_TRANSLATE_NOOP("PageTree", "Boot")},
 };
 
 std::array<ViewFactory, kPageKindCount> &factories()

@@ -5,6 +5,10 @@
 
 #include <QString>
 
+namespace radiolink {
+struct LinkPlan;
+}
+
 // Everything in which program-zh behaves differently from program goes through this interface.
 // Exactly one implementation is linked into each executable (variants/en or variants/zh).
 class Variant
@@ -37,6 +41,12 @@ public:
 
     // The identity block's model field, which StoreModelName fills from [Setup] Model.
     virtual ImageField identityModelField() const = 0;
+
+    // What the link moves to and from the radio, and what it tells the user.
+    virtual const radiolink::LinkPlan &linkPlan() const = 0;
+
+    // The start page of the help, relative to the executable's folder; the other pages lie beside it.
+    virtual QString helpStartPage() const = 0;
 };
 
 const Variant &variant();

@@ -7,6 +7,7 @@
 #include "settings/alarm/alarm_layout.h"
 #include "settings/gps/gps_layout.h"
 #include "settings/key/key_layout.h"
+#include "settings/menu/menu_layout.h"
 #include "settings/one_key/one_key_layout.h"
 #include "settings/option/option_layout.h"
 #include "settings/tone_light/tone_light_layout.h"
@@ -227,7 +228,8 @@ const FieldCase fiveToneCases[] = {
     {"decode response 4 restored", fiveTone::decodeResponse, 4, 2, 2},
     {"ID type of contact 16 at 3 restored", fiveTone::contactIdType.record(15), 3, 1, 1},
     {"info 16 decode response 4 restored", fiveTone::infoDecodeResponse.record(15), 4, 0, 0},
-    {"info 16 function 4 kept", fiveTone::infoFunction.record(15), 4, 0, 4},
+    {"info 16 function Wake kept", fiveTone::infoFunction.record(15), 3, 0, 3},
+    {"info 16 function 4 restored", fiveTone::infoFunction.record(15), 4, 0, 0},
     {"system code 4 decode 4 at 16 kept", fiveTone::systemDecode[3].record(3), 16, 0, 16},
     {"system code 4 decode 4 at 17 restored", fiveTone::systemDecode[3].record(3), 17, 0, 0},
 };

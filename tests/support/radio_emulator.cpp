@@ -176,7 +176,9 @@ void RadioEmulator::onByte(uint8_t b, Clock::time_point arrival)
         if (m_frame.size() == 2 && b == 0x02) {
             m_frame.clear();
             m_state = State::IdentAck;
-            reply(std::vector<uint8_t>(m_options.ident.begin(), m_options.ident.end()), arrival, false, 0);
+            const size_t identLength = std::min(m_options.ident.size(), size_t(std::max(0, m_options.identLength)));
+            reply(std::vector<uint8_t>(m_options.ident.begin(), m_options.ident.begin() + long(identLength)), arrival,
+                  false, 0);
             return;
         }
         m_frame.clear();
@@ -209,6 +211,13 @@ void RadioEmulator::onByte(uint8_t b, Clock::time_point arrival)
 
     if (m_dropLeft > 0) {
         --m_dropLeft;
+        return;
+    }
+    // A session left without an end sequence (the identity block's own exchange ends so): a new
+    // programming request starts over.
+    if (m_frame.empty() && b == kProgramRequest[0]) {
+        m_state = State::Idle;
+        m_matched = 1;
         return;
     }
     m_frame.push_back(b);

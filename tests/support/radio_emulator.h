@@ -38,6 +38,7 @@ public:
         int slowDelayMs = 0;            // Slow: extra wait before the reply
         int slowGapMs = 0;              // Slow: a pause in the middle of the reply
         std::array<uint8_t, 16> ident{'E', 'M', 'U', 'L', 'A', 'T', 'O', 'R', ' ', 'R', 'A', 'D', 'I', 'O', 0, 0};
+        int identLength = 16;           // bytes of ident sent: fewer is a short identification reply
     };
 
     RadioEmulator();

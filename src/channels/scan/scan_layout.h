@@ -16,8 +16,18 @@ inline constexpr std::array<const char *, 3> kTxModeTexts{QT_TRANSLATE_NOOP("Fie
                                                          QT_TRANSLATE_NOOP("Field", "Last Ch"), QT_TRANSLATE_NOOP("Field", "Special Ch")};
 
 inline constexpr FieldSpec mode = checkRange(listField("Scan mode", {0x2340, 1}, kModeTexts, 1, 1), 0, 2);
-// Tenths of a second. The radio moves in half seconds, which the validation holds it to.
-inline constexpr FieldSpec remainTime = checkRange(tenthsField("Remain time(s)", {0x2341, 1}, 5, 100, 30, 30), 5, 100, 5);
+// Tenths of a second. The radio moves in half seconds, which the validation holds it to: the page
+// offers half seconds too, so that nothing it shows is replaced at the next save.
+inline constexpr FieldSpec remainTime = checkRange(
+    [] {
+        FieldSpec f = numberField("Remain time(s)", {0x2341, 1}, 5, 100, 5, 30, 30);
+        f.decimals = 1;
+        return f;
+    }(),
+    5, 100, 5);
+// Held for this long, the remain-time arrows move a whole second at a time.
+constexpr int kRemainTimeAccelerateMs = 1000;
+constexpr int kRemainTimeAcceleratedStep = 10;
 inline constexpr FieldSpec resumeDelay = checkRange(tenthsField("Scan tx/rx resume delay(s)", {0x2343, 1}, 1, 50, 30, 30), 1, 50);
 inline constexpr FieldSpec beepFlags = rawField("Scan beep flags", {0x2347, 1}, 0);
 inline constexpr FieldSpec endBeep = bitsOf(listField("Scan end beep", {0x2347, 1}, kOffOnTexts, 1, 1), 0, 1);

@@ -2,6 +2,10 @@
 
 #include "image/region_info.h"
 
+#include <QtGlobal>
+
+#include <array>
+
 // One Key page: five one-key-call slots and the mask of preset messages they use.
 namespace oneKey {
 
@@ -12,9 +16,19 @@ constexpr uint8_t kFree = 0;
 constexpr uint8_t kDigital = 1;
 constexpr uint8_t kAnalog = 2;
 
+inline constexpr std::array<const char *, 3> kModeTexts{QT_TRANSLATE_NOOP("Field", "None"), QT_TRANSLATE_NOOP("Field", "Digit"),
+                                                       QT_TRANSLATE_NOOP("Field", "Analog")};
+inline constexpr std::array<const char *, 5> kDigitalCallTypeTexts{
+    QT_TRANSLATE_NOOP("Field", "None"), QT_TRANSLATE_NOOP("Field", "Call"), QT_TRANSLATE_NOOP("Field", "Message"),
+    QT_TRANSLATE_NOOP("Field", "Kill"), QT_TRANSLATE_NOOP("Field", "Active")};
+inline constexpr std::array<const char *, 2> kAnalogCallTypeTexts{QT_TRANSLATE_NOOP("Field", "None"), QT_TRANSLATE_NOOP("Field", "Call")};
+constexpr uint8_t kMessageCall = 2;
+
 // Slot i (0-based) is field.record(i). A free slot is 00 00 00 00 FF FF FF FF.
 inline constexpr FieldSpec entry = repeated(rawField("One key entry", {0x22F0, 8}, 0xFF), kEntryCount, kEntryStride);
-inline constexpr FieldSpec mode = repeated(checkRange(rawField("Call mode", {0x22F0, 1}, kFree), 0, 2), kEntryCount, kEntryStride);
+// Any mode but "Digit" and "Analog" is a free slot.
+inline constexpr FieldSpec mode =
+    repeated(checkRange(listField("Call mode", {0x22F0, 1}, kModeTexts, kFree, kFree), 0, 2), kEntryCount, kEntryStride);
 // Digital: contact + 1 (1..64); analog: DTMF code row + 1 (1..16); 0 none.
 inline constexpr FieldSpec list = repeated(rawField("Call list", {0x22F1, 1}, 0), kEntryCount, kEntryStride);
 // Digital "None", "Call", "Message", "Kill", "Active"; analog "None", "Call".

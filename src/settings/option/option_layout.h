@@ -36,9 +36,28 @@ inline constexpr FieldSpec saverDelay = checkRange(numberField("Saver delay(s)",
 inline constexpr FieldSpec lampTime = checkRange(numberField("Lamp time(s)", {0x2283, 1}, 5, 60, 1, 5, 5), 5, 60);
 inline constexpr FieldSpec lampBrightness = checkRange(listField("Lamp brightness", {0x2284, 1}, kBrightnessTexts, 2, 2), 0, 4);
 inline constexpr FieldSpec autoLockTime = checkRange(numberField("Auto lock time(s)", {0x2285, 1}, 5, 60, 1, 10, 10), 5, 60);
-// Locked keys, one bit each: PTT, SK1, SK2, SK3, TK; then P1, P2, P3, P4, Keypad, Knobs.
+// Locked keys, one bit each (set: locked): PTT, SK1, SK2, SK3, TK; then P1, P2, P3, P4, Keypad,
+// Knobs. The page rewrites both bytes whole, so the bits above the keys are written 0.
 inline constexpr FieldSpec lockListKeys = rawField("Lock list keys", {0x2286, 1}, 0);
 inline constexpr FieldSpec lockListPanel = rawField("Lock list panel keys", {0x2287, 1}, 0);
+
+constexpr FieldSpec lockBit(const char *label, uint16_t addr, uint8_t shift)
+{
+    return noFactory(bitsOf(flagField(label, {addr, 1}, 0), shift, 1));
+}
+inline constexpr FieldSpec lockPtt = lockBit(QT_TRANSLATE_NOOP("Field", "PTT"), 0x2286, 0);
+inline constexpr FieldSpec lockSk1 = lockBit(QT_TRANSLATE_NOOP("Field", "SK1"), 0x2286, 1);
+inline constexpr FieldSpec lockSk2 = lockBit(QT_TRANSLATE_NOOP("Field", "SK2"), 0x2286, 2);
+inline constexpr FieldSpec lockSk3 = lockBit(QT_TRANSLATE_NOOP("Field", "SK3"), 0x2286, 3);
+inline constexpr FieldSpec lockTk = lockBit(QT_TRANSLATE_NOOP("Field", "TK"), 0x2286, 4);
+inline constexpr FieldSpec lockKeysSpare = noFactory(bitsOf(numberField("Lock list spare bits", {0x2286, 1}, 0, 7, 1, 0, 0), 5, 3));
+inline constexpr FieldSpec lockP1 = lockBit(QT_TRANSLATE_NOOP("Field", "P1"), 0x2287, 0);
+inline constexpr FieldSpec lockP2 = lockBit(QT_TRANSLATE_NOOP("Field", "P2"), 0x2287, 1);
+inline constexpr FieldSpec lockP3 = lockBit(QT_TRANSLATE_NOOP("Field", "P3"), 0x2287, 2);
+inline constexpr FieldSpec lockP4 = lockBit(QT_TRANSLATE_NOOP("Field", "P4"), 0x2287, 3);
+inline constexpr FieldSpec lockKeypad = lockBit(QT_TRANSLATE_NOOP("Field", "Keypad"), 0x2287, 4);
+inline constexpr FieldSpec lockKnobs = lockBit(QT_TRANSLATE_NOOP("Field", "Knobs"), 0x2287, 5);
+inline constexpr FieldSpec lockPanelSpare = noFactory(bitsOf(numberField("Lock list spare bits", {0x2287, 1}, 0, 3, 1, 0, 0), 6, 2));
 inline constexpr FieldSpec apo = checkRange(listField("APO", {0x2288, 1}, kApoTexts, 0, 0), 0, 4);
 // Milliseconds / 10.
 inline constexpr FieldSpec dualTime = checkRange(numberField("Daul time (ms)", {0x2289, 1}, 100, 2550, 10, 100, 10, 10), 10, 255);
@@ -71,14 +90,4 @@ inline constexpr FieldSpec voxDelay = checkRange(clamped(tenthsField("Vox delay(
 
 } // namespace options
 
-// Boot Password page, built with the Basic page but given no tab.
-namespace bootPassword {
-
-// 0xFF: no password; anything else: password asked (the page writes 0x00).
-inline constexpr FieldSpec allow = flagField("Password allow", {0x22E8, 1}, 0xFF, {}, 0xFF, 0x00);
-inline constexpr FieldSpec digits = digitsField("Power-on passowrd", {0x22EA, 6}, DigitSet::Ascii);
-
-} // namespace bootPassword
-
 extern const RegionInfo optionRegion;
-extern const RegionInfo bootPasswordRegion;

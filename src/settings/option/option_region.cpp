@@ -8,15 +8,14 @@ using namespace options;
 
 constexpr const FieldSpec *kOptionFields[] = {
     &sql,           &batterySaver,  &saverDelay, &lampTime,     &lampBrightness, &autoLockTime, &lockListKeys,
-    &lockListPanel, &apo,           &dualTime,   &lockLampFlags, &ste,           &keyLock,      &lampMode,
+    &lockPtt,       &lockSk1,       &lockSk2,    &lockSk3,      &lockTk,         &lockKeysSpare, &lockListPanel,
+    &lockP1,        &lockP2,        &lockP3,     &lockP4,       &lockKeypad,     &lockKnobs,    &lockPanelSpare,
+    &apo,           &dualTime,   &lockLampFlags, &ste,           &keyLock,      &lampMode,
     &powerOnFlags,  &powerOnType,   &fmMonitor,  &ani,          &dualTxChannel,  &dualMode,     &language,
     &powerOnText,   &tot,           &totPreAlert, &totRekey,    &totReset,       &vox,          &voxSense,
     &voxDelay,
 };
 constexpr ImageField kOptionExtent[] = {region::options};
-
-constexpr const FieldSpec *kBootPasswordFields[] = {&bootPassword::allow, &bootPassword::digits};
-constexpr ImageField kBootPasswordExtent[] = {region::powerOnPassword};
 
 } // namespace
 
@@ -25,10 +24,4 @@ const RegionInfo optionRegion{
     .extent = kOptionExtent,
     .fields = kOptionFields,
     .section = ValidationSection::Basic,
-};
-
-const RegionInfo bootPasswordRegion{
-    .name = "Boot password",
-    .extent = kBootPasswordExtent,
-    .fields = kBootPasswordFields,
 };

@@ -52,20 +52,4 @@ inline constexpr FieldSpec vibrate = bit("Vibrate", 0x22B7, 0, 0);           // 
 
 } // namespace toneLight
 
-// Menu tab of the Basic page.
-namespace menu {
-
-inline constexpr std::array<uint16_t, 27> kResetTimes = [] {
-    std::array<uint16_t, 27> t{};
-    for (int i = 1; i < 27; ++i)
-        t[i] = uint16_t(4 + i);   // 0, then 5..30
-    return t;
-}();
-
-// Seconds.
-inline constexpr FieldSpec resetTime = checkOneOf(numberField("Menu reset time(s)", {0x22D0, 1}, 5, 30, 1, 10, 10), kResetTimes);
-
-} // namespace menu
-
 extern const RegionInfo toneLightRegion;
-extern const RegionInfo menuRegion;

@@ -14,21 +14,11 @@ constexpr const FieldSpec *kToneLightFields[] = {
 };
 constexpr ImageField kToneLightExtent[] = {region::toneLight};
 
-constexpr const FieldSpec *kMenuFields[] = {&menu::resetTime};
-constexpr ImageField kMenuExtent[] = {region::menuResetTime};
-
 } // namespace
 
 const RegionInfo toneLightRegion{
     .name = "Tone Light",
     .extent = kToneLightExtent,
     .fields = kToneLightFields,
-    .section = ValidationSection::Basic,
-};
-
-const RegionInfo menuRegion{
-    .name = "Menu",
-    .extent = kMenuExtent,
-    .fields = kMenuFields,
     .section = ValidationSection::Basic,
 };

@@ -2,6 +2,7 @@
 
 #include "image/encodings.h"
 #include "image/regions.h"
+#include "signalling/five_tone/five_tone_standards.h"
 
 #include <algorithm>
 #include <array>
@@ -13,39 +14,31 @@ using namespace fiveTone;
 constexpr int kCodeSize = 8;
 constexpr uint8_t kCodeEnd = 0xFF;
 
-// Tone length of each standard in record order, in milliseconds.
-constexpr std::array<uint8_t, kStandardCount> kStandardWidths{70, 70, 70, 70, 70, 70, 100, 70,
-                                                              100, 40, 100, 70, 70, 33, 40, 70};
-
-// "ZVEI1", the standard the radio ships with, digits 0..F in tenths of a hertz.
-constexpr std::array<uint16_t, 16> kZvei1Tones{24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300,
-                                               20000, 22000, 28000, 8100,  9700,  8850,  26000, 6800};
-
 constexpr uint8_t kDigitA = 10;
 constexpr uint8_t kDigitE = 14;
 
-// The header of standard s; the tones of the stock standards are written from their own tables at
-// every load, so the file leaves them at 0 (no tone).
+// The header of standard s, without tones.
 void writeStandard(uint8_t *record, int s)
 {
     std::fill_n(record, kStandardStride, 0xFF);
     const auto at = [record](const FieldSpec &f) { return record + (f.at.addr - activeStandard.at.addr); };
     *at(standardNumber) = uint8_t(s);
-    *at(standardWidth) = kStandardWidths[std::size_t(s)];
+    // Each standard starts at its shortest tone length.
+    *at(standardWidth) = uint8_t(FiveToneMinWidth[std::size_t(s)]);
     *at(standardGroup) = kDigitA;
     *at(standardRepeat) = kDigitE;
     *at(standardDelimiter) = 0;  // "None"
     std::fill_n(at(standardTones), standardTones.at.size, 0);
 }
 
-// "ZVEI1" active and contact 1 as the page fills it in.
+// "ZVEI1", the standard the radio ships with, active; contact 1 as the page fills it in.
 void writeFiveToneFactory(ImageBlocks blocks)
 {
     for (int s = 0; s < kStandardCount; ++s)
         writeStandard(fieldBytes(blocks, fiveToneParam::standard.record(s)), s);
+    // The files hold the stock tones as every load leaves them; the user's standard has none yet.
+    WriteFiveToneStandards(blocks.param);
     std::copy_n(fieldBytes(blocks, fiveToneParam::standard.record(0)), kStandardStride, fieldBytes(blocks, activeStandard));
-    for (int k = 0; k < int(kZvei1Tones.size()); ++k)
-        writeField(blocks, standardTone.record(k), kZvei1Tones[std::size_t(k)]);
     writeFieldDigits(blocks, contactCode.record(0), QStringLiteral("12345"));
     writeFieldText(blocks, contactAlias.record(0), QStringLiteral("5T-01"));
 }
@@ -87,7 +80,8 @@ constexpr ImageField kFiveToneExtent[] = {region::fiveToneActiveStandard, region
                                           region::fiveToneSelf,           region::fiveToneContacts,     region::fiveToneInfoFunctions,
                                           region::fiveToneInfoIds,        region::fiveToneSystemCodes,  region::fiveToneAliases};
 
-constexpr const FieldSpec *kStandardFields[] = {&fiveToneParam::standard};
+constexpr const FieldSpec *kStandardFields[] = {&fiveToneParam::standard, &fiveToneParam::width,     &fiveToneParam::group,
+                                                &fiveToneParam::repeat,   &fiveToneParam::delimiter, &fiveToneParam::tone};
 constexpr ImageField kStandardExtent[] = {param::fiveToneStandards};
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "image/region_info.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 // 2-tone page: four decode systems and sixteen calls. Tones are u16 in tenths of a hertz.
@@ -21,41 +23,60 @@ constexpr int kSystemCount = 4;
 constexpr int kSystemStride = 24;
 constexpr FieldSpec perSystem(const FieldSpec &f) { return repeated(f, kSystemCount, kSystemStride); }
 
-// Tenths of a second.
-inline constexpr FieldSpec preCarrierTime = perSystem(checkRange(numberField("Pre-carrier time", {0x40D0, 1}, 0, 50, 1, 5, 5), 0, 50));
+// Tenths of a second, shown with one decimal.
+inline constexpr FieldSpec preCarrierTime = perSystem(checkRange(tenthsField("Pre-carrier time", {0x40D0, 1}, 0, 50, 5, 5), 0, 50));
 inline constexpr FieldSpec firstToneDuration =
-    perSystem(checkRange(numberField("Frist tone duration", {0x40D1, 1}, 0, 40, 1, 10, 10), 0, 40));
+    perSystem(checkRange(tenthsField("Frist tone duration", {0x40D1, 1}, 0, 40, 10, 10), 0, 40));
 inline constexpr FieldSpec secondToneDuration =
-    perSystem(checkRange(numberField("Second tone duration", {0x40D2, 1}, 0, 40, 1, 30, 30), 0, 40));
-inline constexpr FieldSpec longDuration = perSystem(checkRange(numberField("Long duration", {0x40D3, 1}, 5, 100, 1, 50, 50), 5, 100));
-inline constexpr FieldSpec interval = perSystem(checkRange(numberField("Interval", {0x40D4, 1}, 0, 20, 1, 10, 10), 0, 20));
+    perSystem(checkRange(tenthsField("Second tone duration", {0x40D2, 1}, 0, 40, 30, 30), 0, 40));
+inline constexpr FieldSpec longDuration = perSystem(checkRange(tenthsField("Long duration", {0x40D3, 1}, 5, 100, 50, 50), 5, 100));
+inline constexpr FieldSpec interval = perSystem(checkRange(tenthsField("Interval", {0x40D4, 1}, 0, 20, 10, 10), 0, 20));
 
+// Hertz with one decimal; out of range on the page gives the tone's default.
 constexpr FieldSpec tone(const char *label, uint16_t addr, uint16_t factory)
 {
-    return perSystem(checkRange(numberField(label, {addr, 2}, kToneMin, kToneMax, 1, factory, factory), kToneMin, kToneMax));
+    return perSystem(checkRange(tenthsField(label, {addr, 2}, kToneMin, kToneMax, factory, factory), kToneMin, kToneMax));
 }
-inline constexpr FieldSpec toneA = tone("Tone A", 0x40D8, 3217);   // 321.7 Hz
-inline constexpr FieldSpec toneB = tone("Tone B", 0x40DA, 9281);
-inline constexpr FieldSpec toneC = tone("Tone C", 0x40DC, 6265);
-inline constexpr FieldSpec toneD = tone("Tone D", 0x40DE, 20438);
+inline constexpr FieldSpec toneA = tone("A tone", 0x40D8, 3217);   // 321.7 Hz
+inline constexpr FieldSpec toneB = tone("B tone", 0x40DA, 9281);
+inline constexpr FieldSpec toneC = tone("C tone", 0x40DC, 6265);
+inline constexpr FieldSpec toneD = tone("D tone", 0x40DE, 20438);
 
-// Decode d (0-based) of a system: a TwoToneFormatCodes value. Decode 1 offers no "None": its
-// first entry is "A-B".
+// The decode formats, in list order. A code's high nibble is the first tone (1 A .. 4 D), its low
+// nibble the second (0 none).
+inline constexpr std::array<const char *, 16> TwoToneFormatNames{
+    QT_TRANSLATE_NOOP("Field", "None"), "A-B", "A-C", "A-D", "B-A", "B-C", "B-D", "C-A", "C-B", "C-D", "D-A", "D-B", "D-C", "A", "B", "C"};
+
+// Decode d (0-based) of a system: a TwoToneFormatCodes value. The page keeps the four formats
+// apart and fills its lists itself; decode 1 offers no "None", so its default is "A-B".
 constexpr int kDecodeCount = 4;
 inline constexpr std::array<FieldSpec, kDecodeCount> decodeFormat{
     perSystem(checkOneOf(rawField("Decode 1", {0x40E0, 1}, 0x12), TwoToneFormatCodes)),
     perSystem(checkOneOf(rawField("Decode 2", {0x40E1, 1}, 0x00), TwoToneFormatCodes)),
     perSystem(checkOneOf(rawField("Decode 3", {0x40E2, 1}, 0x00), TwoToneFormatCodes)),
-    perSystem(checkOneOf(rawField("Decode 4", {0x40E3, 1}, 0x00), TwoToneFormatCodes)),
+    perSystem(checkOneOf(rawField("Deocde 4", {0x40E3, 1}, 0x00), TwoToneFormatCodes)),
 };
 // Two bits per decode: "Remind" for each.
 inline constexpr FieldSpec decodeResponses = perSystem(rawField("Responses", {0x40E4, 1}, 0x55));
+inline constexpr std::array<const char *, 4> kResponseTexts{
+    QT_TRANSLATE_NOOP("Field", "None"), QT_TRANSLATE_NOOP("Field", "Remind"), QT_TRANSLATE_NOOP("Field", "Select"),
+    QT_TRANSLATE_NOOP("Field", "Remind and select")};
+constexpr FieldSpec response(uint8_t shift)
+{
+    return perSystem(noFactory(bitsOf(listField("Response", {0x40E4, 1}, kResponseTexts, 1, 1), shift, 2)));
+}
+inline constexpr std::array<FieldSpec, kDecodeCount> decodeResponse{response(0), response(2), response(4), response(6)};
 inline constexpr FieldSpec idleFlags = perSystem(rawField("Idle flags", {0x40E5, 1}, 0));
 inline constexpr FieldSpec idleReply = perSystem(noFactory(bitsOf(flagField("Idle reply", {0x40E5, 1}, 0), 7, 1)));
 // Tenths, 0 "None".
-inline constexpr FieldSpec politeReplyTime = perSystem(checkRange(numberField("Polite reply time", {0x40E6, 1}, 0, 50, 1, 0, 0), 0, 50));
-// Seconds.
+inline constexpr FieldSpec politeReplyTime = perSystem(
+    checkRange(withSpecial(tenthsField("Polite reply time", {0x40E6, 1}, 0, 50, 0, 0), 0, QT_TRANSLATE_NOOP("Field", "None")), 0, 50));
+// Seconds. Leaving the field keeps it within 0..10 and shows 0 as "0"; its arrows go round
+// 0..255 and show 0 as "Off" (autoResetSpin).
 inline constexpr FieldSpec autoResetTime = perSystem(numberField("Auto reset time", {0x40E7, 1}, 0, 10, 1, 10, 10));
+inline constexpr FieldSpec autoResetSpin =
+    perSystem(noFactory(withSpecial(numberField("Auto reset time", {0x40E7, 1}, 0, 255, 1, 10, 10), 0,
+                                    QT_TRANSLATE_NOOP("Field", "Off"))));
 
 // Fields of call 1; call r (0-based) is field.record(r).
 constexpr int kCallCount = 16;

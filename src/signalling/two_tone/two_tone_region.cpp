@@ -22,7 +22,8 @@ void deriveCoefficients(ImageBytes &image, const DeriveContext &)
 constexpr const FieldSpec *kTwoToneFields[] = {
     &preCarrierTime,  &firstToneDuration, &secondToneDuration, &longDuration,    &interval,        &toneA,
     &toneB,           &toneC,             &toneD,              &decodeFormat[0], &decodeFormat[1], &decodeFormat[2],
-    &decodeFormat[3], &decodeResponses,   &idleFlags,          &idleReply,       &politeReplyTime, &autoResetTime,
+    &decodeFormat[3], &decodeResponses,   &decodeResponse[0],  &decodeResponse[1], &decodeResponse[2], &decodeResponse[3],
+    &idleFlags,       &idleReply,         &politeReplyTime,    &autoResetTime,
     &callRecord,      &callFirstTone,     &callSecondTone,     &callFormat,      &callSystem,      &callAlias,
 };
 constexpr ImageField kTwoToneExtent[] = {region::twoToneSystems, region::twoToneCoefficients, region::twoToneCalls,

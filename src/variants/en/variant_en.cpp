@@ -1,7 +1,25 @@
+#include "link/link_transfer.h"
 #include "link/model/identity_layout.h"
 #include "variants/variant.h"
 
 namespace {
+
+const radiolink::LinkPlan &englishLinkPlan()
+{
+    using namespace radiolink;
+    static const LinkPlan plan{
+        {{0x0200, 0x8000}},
+        {{0x0200, 0x5B00}, {0x5F80, 0x6800}, {0x7F40, 0x8000}},
+        {identity::serialFrame, identity::dateFrame},
+        true,
+        nullptr,
+        QStringLiteral("Cound not open the port"),
+        QStringLiteral("Communication error"),
+        QStringLiteral("Read successfully"),
+        QStringLiteral("Write successfully"),
+    };
+    return plan;
+}
 
 class EnglishVariant final : public Variant
 {
@@ -15,6 +33,8 @@ public:
     bool offersAdjust() const override { return false; }
     QString newFileCaption(const QString &modelName) const override { return modelName; }
     ImageField identityModelField() const override { return identity::model; }
+    const radiolink::LinkPlan &linkPlan() const override { return englishLinkPlan(); }
+    QString helpStartPage() const override { return QStringLiteral("help/index.html"); }
 
 private:
     TextCodec m_codec{"WINDOWS-1252"};

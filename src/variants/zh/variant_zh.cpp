@@ -1,11 +1,8 @@
 #include "variants/variant.h"
-
-#include <QCoreApplication>
+#include "variants/zh/identity_zh.h"
+#include "variants/zh/link_plan_zh.h"
 
 namespace {
-
-// The Chinese radios keep a 16-character model at the head of the identity block.
-constexpr ImageField kIdentityModel{0x7F00, 16};
 
 class ChineseVariant final : public Variant
 {
@@ -18,11 +15,11 @@ public:
     bool usesImageDir() const override { return false; }
     bool validatesImage() const override { return false; }
     bool offersAdjust() const override { return true; }
-    QString newFileCaption(const QString &) const override
-    {
-        return QCoreApplication::translate("CMainFrame", "Warning");
-    }
-    ImageField identityModelField() const override { return kIdentityModel; }
+    // The Chinese build asks its question under this English caption, not the model name.
+    QString newFileCaption(const QString &) const override { return QStringLiteral("Warning"); }
+    ImageField identityModelField() const override { return zhIdentity::model; }
+    const radiolink::LinkPlan &linkPlan() const override { return zhlink::chineseLinkPlan(); }
+    QString helpStartPage() const override { return QStringLiteral("help/zh/index.html"); }
 
 private:
     TextCodec m_codec{"GBK"};
