@@ -64,7 +64,9 @@ CDpmrBasicDlg::CDpmrBasicDlg(QWidget *parent) : CBasePageDlg(parent)
     checks->addStretch(1);
     grid->addLayout(checks, rightRow++, 3, 1, 2);
 
+    grid->setColumnMinimumWidth(1, 150);
     grid->setColumnMinimumWidth(2, 24);
+    grid->setColumnMinimumWidth(4, 110);
     grid->setColumnStretch(5, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
