@@ -3,6 +3,7 @@
 #include "app/app_globals.h"
 #include "app/program_pages.h"
 #include "app/program_regions.h"
+#include "channels/band_range/freq_range_dlg.h"
 #include "link/link_progress_dlg.h"
 #include "shell/main_frame.h"
 #include "shell/message_box.h"
@@ -52,6 +53,7 @@ bool CProgramApp::InitInstance()
     CreateProgramFolders(variant().usesImageDir());
     RegisterProgramPages();
     shellHooks().runTransfer = runTransfer;
+    installFrequencyRangeDialog();
 
     m_pMainWnd = new CMainFrame;
     m_pMainWnd->PruneEditMenu();

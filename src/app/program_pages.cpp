@@ -3,6 +3,7 @@
 #include "channels/boot/boot_info_view.h"
 #include "channels/channel_list/program_view.h"
 #include "channels/scan/scan_info_view.h"
+#include "channels/vfo/vfo_view.h"
 #include "link/model/model_view.h"
 #include "settings/alarm/alarm_view.h"
 #include "settings/basic/basic_setting_view.h"
@@ -15,6 +16,7 @@
 void RegisterProgramPages()
 {
     registerChannelListPage();
+    registerVfoPage();
     registerBasicPage();
     registerScanPage();
     registerModelPage();

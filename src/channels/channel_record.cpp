@@ -268,7 +268,8 @@ bool encodeChannelRecord(uint8_t *rec, const ChannelRecord &r)
     using namespace chan;
     bool ok = WriteBcdFrequency(rec + rxFreq.addr, r.rxFreq);
     ok = WriteBcdFrequency(rec + txFreq.addr, r.txFreq) && ok;
-    ok = WriteBcdFrequency(rec + offset.addr, r.offset) && ok;
+    if (readOffset(rec) != r.offset)
+        ok = WriteBcdFrequency(rec + offset.addr, r.offset) && ok;
     writeTone(rec, rxTone, r.rxTone);
     writeTone(rec, txTone, r.txTone);
     setBits(rec, channelType, r.channelType);
@@ -300,6 +301,13 @@ bool writeChannel(ImageBytes &image, int n, const ChannelRecord &r) { return enc
 ChannelRecord readVfo(const ImageBytes &image, int vfo) { return decodeChannelRecord(vfoRecord(image, vfo)); }
 bool writeVfo(ImageBytes &image, int vfo, const ChannelRecord &r) { return encodeChannelRecord(vfoRecord(image, vfo), r); }
 
+std::optional<uint32_t> readShownFrequency(const uint8_t *field)
+{
+    if (field[3] == 0xFF || field[3] == 0x00)
+        return std::nullopt;
+    return DecodeBcdFrequency(field);
+}
+
 // ---- Alias ----------------------------------------------------------------------------------------
 
 QString readChannelAlias(const ImageBytes &image, int n) { return DecodeNameField(image, chan::aliasField(n)); }
@@ -311,10 +319,11 @@ void writeChannelAlias(ImageBytes &image, int n, const QString &alias)
 
 // ---- Empty channels ---------------------------------------------------------------------------
 
-void SetChannelDefaults(ImageBytes &image, int n)
+namespace {
+
+void writeChannelDefaults(uint8_t *rec)
 {
     using namespace chan;
-    uint8_t *rec = channelRecord(image, n);
     std::memset(rec, 0xFF, kRecordSize);
     rec[flags16.addr] = 0x51;  // Digital, scan add, channel number, power 1
     rec[flags17.addr] = 0;
@@ -329,7 +338,21 @@ void SetChannelDefaults(ImageBytes &image, int n)
     rec[rxColorCode.addr] = kColorCodeAuto;
     rec[txColorCode.addr] = kColorCodeAuto;
     EncodeBcdFrequency(rec + offset.addr, kDefaultOffset);
-    fillField(image, aliasField(n), 0xFF);
+}
+
+} // namespace
+
+void SetChannelDefaults(ImageBytes &image, int n)
+{
+    writeChannelDefaults(channelRecord(image, n));
+    fillField(image, chan::aliasField(n), 0xFF);
+}
+
+ChannelRecord channelDefaultsRecord()
+{
+    uint8_t rec[chan::kRecordSize];
+    writeChannelDefaults(rec);
+    return decodeChannelRecord(rec);
 }
 
 void SetChannelDefaults(int n) { SetChannelDefaults(RadioImage, n); }

@@ -122,6 +122,8 @@ struct ToneCode
     friend bool operator==(const ToneCode &, const ToneCode &) = default;
 };
 constexpr ToneCode kNoTone{0xFF, 0xFF};
+// A high byte of 0x00 or 0xFF: no tone ("None"); writers write FF FF for it.
+constexpr bool isNoTone(ToneCode t) { return t.hi == 0x00 || t.hi == 0xFF; }
 
 // The text of "no tone" in the tone lists.
 QString toneNoneText();
@@ -197,12 +199,17 @@ struct ChannelRecord
 
 ChannelRecord decodeChannelRecord(const uint8_t *rec);
 // False when a frequency has more than 8 digits; that frequency's bytes are then left as they were.
+// The offset is written only when it differs from what its bytes hold: most editors leave it
+// alone, and bytes that are no packed BCD must not change under a record nobody edited.
 bool encodeChannelRecord(uint8_t *rec, const ChannelRecord &r);
 
 ChannelRecord readChannel(const ImageBytes &image, int n);
 bool writeChannel(ImageBytes &image, int n, const ChannelRecord &r);
 ChannelRecord readVfo(const ImageBytes &image, int vfo);
 bool writeVfo(ImageBytes &image, int vfo, const ChannelRecord &r);
+
+// A frequency field as the editors show it: nothing when byte 3 is 0xFF or 0x00.
+std::optional<uint32_t> readShownFrequency(const uint8_t *field);
 
 // ---- Alias ----------------------------------------------------------------------------------------
 
@@ -213,6 +220,8 @@ void writeChannelAlias(ImageBytes &image, int n, const QString &alias);
 
 // Writes the record and alias of a channel not in use.
 void SetChannelDefaults(ImageBytes &image, int n);
+// The record SetChannelDefaults writes, decoded: where a new channel starts from.
+ChannelRecord channelDefaultsRecord();
 void SetChannelDefaults(int n);   // on RadioImage
 
 // Before a receive frequency is stored into a channel that was not in use (receive byte 3 0xFF or

@@ -1,6 +1,8 @@
 #include "shell/main_frame.h"
 
+#include "app/access_codes.h"
 #include "app/app_globals.h"
+#include "app/hidden_modes.h"
 #include "channels/channel_list/channel_print_lines.h"
 #include "image/band_table.h"
 #include "app/default_image.h"
@@ -17,6 +19,8 @@
 #include "shell/help_window.h"
 #include "shell/lock_keys.h"
 #include "shell/message_box.h"
+#include "shell/mode_dlg.h"
+#include "shell/password_dlg.h"
 #include "shell/port_setting_dlg.h"
 #include "signalling/five_tone/five_tone_standards.h"
 #include "variants/variant.h"
@@ -34,6 +38,7 @@
 #include <QProcess>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -136,6 +141,7 @@ CMainFrame::CMainFrame() : m_mdi(new QMdiArea(this))
     createToolBar();
     createStatusBar();
     createTree();
+    createHiddenCommands();
 
     LoadDefaultImage();
     OnChannel();
@@ -345,6 +351,46 @@ void CMainFrame::createTree()
     toggle->setText(tr("Tree View"));
     setHelpContext(toggle, 32771);
     m_viewMenu->addAction(toggle);
+}
+
+void CMainFrame::createHiddenCommands()
+{
+    // No menu offers them; the keys work over every page of the main window.
+    auto *profession = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F11), this);
+    connect(profession, &QShortcut::activated, this, &CMainFrame::OnProfessionMode);
+    auto *work = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F12), this);
+    connect(work, &QShortcut::activated, this, &CMainFrame::OnWorkMode);
+}
+
+void CMainFrame::OnProfessionMode()
+{
+    CPasswordDlg password(this);
+    password.m_strExpected = g_strProfessionCode;
+    if (password.DoModal() != QDialog::Accepted)
+        return;
+    CProfessionModeDlg dlg(this);
+    if (dlg.DoModal() == QDialog::Accepted)
+        ApplyVfoPage();
+}
+
+void CMainFrame::OnWorkMode()
+{
+    CPasswordDlg password(this);
+    password.m_strExpected = g_strWorkModeCode;
+    if (password.DoModal() != QDialog::Accepted)
+        return;
+    CWorkModeDlg dlg(this);
+    if (dlg.DoModal() == QDialog::Accepted && g_bDualMode == 0) {
+        // Which bands stay is decided by the image's entries as they are now, and the band table,
+        // its valid flags and the status pane then show what is left.
+        ReadBandLimits(RadioImage);
+        eraseBandsForSingleMode(RadioImage, g_bandTable);
+        ReadBandLimits(RadioImage);
+        ShowBandText();
+    }
+    // The Basic page shows the dual-watch rows by the work mode: it closes (storing) either way.
+    if (m_activeFrame && m_activeFrame == pageFrame(PageKind::Basic))
+        m_activeFrame->close();
 }
 
 void CMainFrame::PruneEditMenu()

@@ -95,6 +95,10 @@ public:
     QMdiArea *mdiArea() const { return m_mdi; }
     QDockWidget *treeBar() const { return m_wndTreeBar; }
 
+    // The hidden modes: Ctrl+F11 and Ctrl+F12 ask for the access code, then offer the mode.
+    void OnProfessionMode();
+    void OnWorkMode();
+
     // Removes "Boot", and "Gps" unless this configuration offers it, from the Edit menu.
     void PruneEditMenu();
     // Withdraws (in profession mode) or offers the VFO page in the tree and the Edit menu.
@@ -112,6 +116,7 @@ private:
     void createToolBar();
     void createStatusBar();
     void createTree();
+    void createHiddenCommands();
     void OnTreeClick(QTreeWidgetItem *item, int column);
     void onSubWindowActivated(QMdiSubWindow *window);
     void onFrameClosing(CMyChildFrame *frame);

@@ -234,6 +234,24 @@ TEST(ChannelRecordCodec, RecordsRoundTripByteForByte)
     }
 }
 
+// Most editors leave the offset alone: bytes that are no packed BCD stay as they are until the
+// offset's value changes.
+TEST(ChannelRecordCodec, OffsetWrittenOnlyWhenItsValueChanges)
+{
+    Bytes rec(kEmptyRecord.begin(), kEmptyRecord.end());
+    rec[12] = 0x5A;   // reads as 60
+    rec[13] = rec[14] = rec[15] = 0x00;
+    const Bytes before = rec;
+    ChannelRecord r = decodeChannelRecord(rec.data());
+    ASSERT_EQ(r.offset, std::optional<uint32_t>(60));
+    ASSERT_TRUE(encodeChannelRecord(rec.data(), r));
+    EXPECT_EQ(rec, before);
+
+    r.offset = 61;
+    ASSERT_TRUE(encodeChannelRecord(rec.data(), r));
+    EXPECT_EQ(Bytes(rec.begin() + 12, rec.begin() + 16), (Bytes{0x61, 0x00, 0x00, 0x00}));
+}
+
 TEST(ChannelRecordCodec, FieldsOfTheFlagBytes)
 {
     // 16: type 2, scan add, display name, power 3; 17: S-narrow, talk around, reverse, "-";

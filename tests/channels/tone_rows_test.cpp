@@ -5,9 +5,8 @@
 
 namespace {
 
-// The channel list keeps tones as cell texts and stores them from those texts: a load and a store
-// without an edit, and opening the tone editor on a cell and leaving it, give every tone word back
-// (the words of no tone as FF FF).
+// The channel list shows tones as texts: a load and a store without an edit, and opening the tone
+// editor on a cell and leaving it, give every tone word back (the words of no tone as FF FF).
 TEST(ChannelListTones, EveryToneWordSurvivesTheRowsTextRoundTrip)
 {
     ImageBytes image;
@@ -27,7 +26,11 @@ TEST(ChannelListTones, EveryToneWordSurvivesTheRowsTextRoundTrip)
         writeTone(rec, chan::txTone, tx);
 
         ChannelRow row = readChannelRow(image, 1);
-        ASSERT_EQ(committedToneText(row, row[chcol::RxTone]), row[chcol::RxTone]) << std::hex << word;
+        const QString shown = channelCellText(row, chcol::RxTone);
+        const std::optional<ToneCode> committed = committedTone(row, shown);
+        ASSERT_TRUE(committed) << std::hex << word;
+        ASSERT_EQ(ToneCodeToText(*committed), shown) << std::hex << word;
+        row.record->rxTone = *committed;
         writeChannelRow(image, 1, row);
 
         const bool none = rx.hi == 0x00 || rx.hi == 0xFF;

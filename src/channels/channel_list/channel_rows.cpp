@@ -1,6 +1,7 @@
 #include "channels/channel_list/channel_rows.h"
 
 #include "channels/channel_record.h"
+#include "channels/frequency_entry.h"
 #include "image/band_table.h"
 #include "image/encodings.h"
 
@@ -53,15 +54,23 @@ QString textOf(const char *const (&list)[N], int code)
     return listText(list[code >= 0 && code < int(N) ? code : 0]);
 }
 
-// A frequency cell's value in 10 Hz; 0 for an empty or unreadable cell.
-int cellFrequency(const QString &text) { return int(textToFrequency(text).value_or(0)); }
+// A frequency in 10 Hz as the band rules take it; an absent one is 0, in no band.
+int bandValue(const std::optional<uint32_t> &f) { return int(f.value_or(0)); }
 
-// Writes a frequency cell into its 4 bytes as packed BCD. A value that 8 digits cannot hold leaves
-// the bytes as they were.
-void storeFrequency(uint8_t *field, std::optional<uint32_t> value)
+// What the frequency editor's text commits: 0 for the empty text (also 0 or an unreadable text),
+// nothing when the entry cannot be taken at all.
+std::optional<uint32_t> enteredFrequency(const QString &typed)
 {
-    if (value)
-        EncodeBcdFrequency(field, *value);
+    const std::optional<uint32_t> t = textToFrequency(typed);
+    if (t && *t == 0)
+        return 0;
+    return bandedFrequency(t, g_bandTable);
+}
+
+// A frequency the record can hold (8 digits); a wider one was shown from bytes that are no BCD.
+std::optional<uint32_t> storable(const std::optional<uint32_t> &f)
+{
+    return f && isStorableFrequency(*f) ? f : std::nullopt;
 }
 
 } // namespace
@@ -85,13 +94,49 @@ QStringList listTextsForColumn(int col)
     }
 }
 
+int listIndexOf(const ChannelRow &row, int col)
+{
+    if (row.isEmpty())
+        return -1;
+    const ChannelRecord &r = *row.record;
+    switch (col) {
+    case chcol::Type: return r.channelType;
+    case chcol::Power: return r.highPower() ? 1 : 0;
+    case chcol::Bandwidth: return r.bandwidth;
+    case chcol::Scan: return r.scanAdd ? 0 : 1;
+    default: return -1;
+    }
+}
+
 QString channelNumberText(int n) { return FormatChannelNumber(n); }
 
-bool isEmptyRow(const ChannelRow &row) { return row[chcol::Rx].isEmpty(); }
+bool isDigitRow(const ChannelRow &row) { return row.record && row.record->channelType == chan::kTypeDigital; }
 
-bool isDigitType(const QString &typeText)
+QString channelCellText(const ChannelRow &row, int col)
 {
-    return typeText.compare(listText(kTypeTexts[chan::kTypeDigital]), Qt::CaseInsensitive) == 0;
+    if (row.isEmpty())
+        return {};
+    const ChannelRecord &r = *row.record;
+    switch (col) {
+    case chcol::Rx: return r.rxFreq ? frequencyToText(*r.rxFreq) : QString();
+    case chcol::Tx: return r.txFreq ? frequencyToText(*r.txFreq) : QString();
+    case chcol::Type: return textOf(kTypeTexts, r.channelType);
+    case chcol::RxTone: return ToneCodeToText(r.rxTone);
+    case chcol::TxTone: return ToneCodeToText(r.txTone);
+    case chcol::Power: return textOf(kPowerTexts, r.highPower() ? 1 : 0);
+    case chcol::Bandwidth: return textOf(kBandwidthTexts, r.bandwidth);
+    case chcol::Scan: return textOf(kScanTexts, r.scanAdd ? 0 : 1);
+    case chcol::Alias: return row.alias;
+    default: return {};
+    }
+}
+
+ChannelRowTexts channelRowTexts(const ChannelRow &row)
+{
+    ChannelRowTexts texts;
+    for (int c = chcol::Rx; c < kChannelColumns; ++c)
+        texts[c] = channelCellText(row, c);
+    return texts;
 }
 
 // ---- Image <-> rows ---------------------------------------------------------------------------
@@ -101,73 +146,54 @@ ChannelRow readChannelRow(const ImageBytes &image, int n)
     ChannelRow row;
     if (!isChannelInUse(image, n, EmptyMarker::FFOrZero))
         return row;
-    const uint8_t *rec = channelRecord(image, n);
-    row[chcol::Rx] = frequencyToText(DecodeBcdFrequency(rec + chan::rxFreq.addr));
+    row.record = readChannel(image, n);
     // A transmit frequency marked absent shows empty rather than as the number its bytes decode to.
-    row[chcol::Tx] = frequencyFieldText(rec + chan::txFreq.addr);
-    row[chcol::RxTone] = ToneCodeToText(readTone(rec, chan::rxTone));
-    row[chcol::TxTone] = ToneCodeToText(readTone(rec, chan::txTone));
-    row[chcol::Power] = textOf(kPowerTexts, chan::getBits(rec, chan::power) == chan::kPowerHigh ? 1 : 0);
-    row[chcol::Bandwidth] = textOf(kBandwidthTexts, chan::getBits(rec, chan::bandwidth));
-    row[chcol::Scan] = textOf(kScanTexts, chan::getBits(rec, chan::scanAdd) ? 0 : 1);
-    row[chcol::Type] = textOf(kTypeTexts, chan::getBits(rec, chan::channelType));
-    row[chcol::Alias] = readChannelAlias(image, n);
+    row.record->txFreq = readShownFrequency(channelRecord(image, n) + chan::txFreq.addr);
+    row.alias = readChannelAlias(image, n);
     return row;
 }
 
 void writeChannelRow(ImageBytes &image, int n, const ChannelRow &row)
 {
-    if (isEmptyRow(row)) {
+    if (row.isEmpty()) {
         SetChannelDefaults(image, n);
         return;
     }
     bringChannelToLife(image, n);
-    uint8_t *rec = channelRecord(image, n);
+    const ChannelRecord &v = *row.record;
+    ChannelRecord r = readChannel(image, n);
 
-    const std::optional<uint32_t> rx = textToFrequency(row[chcol::Rx]);
-    storeFrequency(rec + chan::rxFreq.addr, rx);
-    std::optional<uint32_t> tx;
-    if (row[chcol::Tx].isEmpty()) {
-        // An empty transmit cell is stored as the absent marker, whatever the bytes held before
-        // (a byte 3 of 0x00 also shows empty); like any empty frequency text it reads as 0 for
-        // the shift and offset below.
-        SetFrequencyAbsent(rec + chan::txFreq.addr);
-        tx = 0;
-    } else {
-        tx = textToFrequency(row[chcol::Tx]);
-        storeFrequency(rec + chan::txFreq.addr, tx);
-    }
-
-    const QString none = toneNoneText();
-    writeTone(rec, chan::rxTone, TextToToneCode(row[chcol::RxTone]));
-    writeTone(rec, chan::txTone, TextToToneCode(row[chcol::TxTone]));
-    const bool rxTonePresent = row[chcol::RxTone] != none;
-    const bool anyTone = rxTonePresent || row[chcol::TxTone] != none;
+    // A frequency too wide for 8 digits is refused by the codec, which leaves its bytes alone.
+    r.rxFreq = v.rxFreq;
+    r.txFreq = v.txFreq;
+    r.rxTone = isNoTone(v.rxTone) ? kNoTone : v.rxTone;
+    r.txTone = isNoTone(v.txTone) ? kNoTone : v.txTone;
+    const bool rxTonePresent = !isNoTone(v.rxTone);
+    const bool anyTone = rxTonePresent || !isNoTone(v.txTone);
 
     // The radio cannot open a squelch on a tone or signal the channel does not have.
-    const int squelch = chan::getBits(rec, chan::squelchMode);
-    const int signal = chan::getBits(rec, chan::signalType);
+    const int squelch = r.squelchMode;
+    const int signal = r.signalType;
     if ((squelch == 1 && !anyTone) || (squelch == 2 && signal == 0) || (squelch == 3 && (signal == 0 || !anyTone)))
-        chan::setBits(rec, chan::squelchMode, 0);
-    if (chan::getBits(rec, chan::analogBusyLock) == 2 && !rxTonePresent)
-        chan::setBits(rec, chan::analogBusyLock, 0);
+        r.squelchMode = 0;
+    if (r.analogBusyLock == 2 && !rxTonePresent)
+        r.analogBusyLock = 0;
 
-    chan::setBits(rec, chan::power, row[chcol::Power] == listText(kPowerTexts[1]) ? chan::kPowerHigh : 0);
-    chan::setBits(rec, chan::bandwidth, std::max(0, exactListIndex(bandwidthTexts(), row[chcol::Bandwidth])));
-    if (row[chcol::Scan] == listText(kScanTexts[0]))
-        chan::setBits(rec, chan::scanAdd, 1);
-    else if (row[chcol::Scan] == listText(kScanTexts[1]))
-        chan::setBits(rec, chan::scanAdd, 0);
-    chan::setBits(rec, chan::channelType, std::max(0, exactListIndex(channelTypeTexts(), row[chcol::Type])));
+    r.power = v.highPower() ? chan::kPowerHigh : 0;
+    r.bandwidth = v.bandwidth;
+    r.scanAdd = v.scanAdd;
+    r.channelType = v.channelType;
 
-    // Shift and offset follow the two frequencies.
+    // Shift and offset follow the two frequencies; no transmit frequency counts as 0.
+    const std::optional<uint32_t> rx = storable(v.rxFreq);
+    const std::optional<uint32_t> tx = v.txFreq ? storable(v.txFreq) : std::optional<uint32_t>(0);
     if (rx && tx) {
         const int64_t d = int64_t(*rx) - int64_t(*tx);
-        chan::setBits(rec, chan::offsetDirection, d < 0 ? 1 : d > 0 ? 2 : 0);
-        storeFrequency(rec + chan::offset.addr, uint32_t(std::llabs(d)));
+        r.offsetDirection = d < 0 ? 1 : d > 0 ? 2 : 0;
+        r.offset = uint32_t(std::llabs(d));
     }
-
-    writeChannelAlias(image, n, row[chcol::Alias]);
+    writeChannel(image, n, r);
+    writeChannelAlias(image, n, row.alias);
 }
 
 bool loadBandLimitsForChannelList(const ImageBytes &image)
@@ -203,9 +229,9 @@ int editableColumn(const ChannelRow &row, int col)
 {
     if (col <= chcol::Num || col >= kChannelColumns)
         return -1;
-    if (isEmptyRow(row))
-        col = chcol::Rx;
-    if (isDigitShadedColumn(col) && (row[chcol::Type].isEmpty() || isDigitType(row[chcol::Type])))
+    if (row.isEmpty())
+        return chcol::Rx;
+    if (isDigitShadedColumn(col) && isDigitRow(row))
         return -1;
     return col;
 }
@@ -214,80 +240,89 @@ int exactListIndex(const QStringList &list, const QString &text) { return int(li
 
 std::optional<QString> normaliseTypedFrequency(const QString &typed)
 {
-    std::optional<uint32_t> f = textToFrequency(typed);
-    if (f && *f == 0)
-        return QString();
-    // A number too large to store lies outside every band as well.
-    if (!f || FindBand(int(*f)) < 0) {
-        if (const std::optional<int> low = firstBandLow())
-            f = uint32_t(*low);
-        else if (!f)
-            return std::nullopt;
-    }
-    uint32_t v = *f;
-    if (v % 250 != 0 && v % 625 != 0)
-        RoundToRaster(v);
-    if (v == 0)
-        return QString();
-    return frequencyToText(v);
+    const std::optional<uint32_t> f = enteredFrequency(typed);
+    if (!f)
+        return std::nullopt;
+    return *f == 0 ? QString() : frequencyToText(*f);
 }
 
 RowChange commitFrequency(ChannelRow &row, int r, int col, const QString &typed)
 {
-    const std::optional<QString> normalised = normaliseTypedFrequency(typed);
-    if (!normalised)
+    const std::optional<uint32_t> entered = enteredFrequency(typed);
+    if (!entered)
         return RowChange::None;
-    const QString &text = *normalised;
-    const int f = cellFrequency(text);
-    const bool wasEmpty = isEmptyRow(row);
+    const uint32_t f = *entered;   // 0: the text was emptied
+    const bool wasEmpty = row.isEmpty();
 
     if (col == chcol::Rx) {
-        if (text.isEmpty()) {
+        if (f == 0) {
             if (r == 1)
                 return RowChange::None;  // channel 1 always exists
             row = ChannelRow{};
             return wasEmpty ? RowChange::None : RowChange::Deleted;
         }
         if (wasEmpty) {
-            row[chcol::Rx] = text;
-            row[chcol::Tx] = text;
-            row[chcol::Type] = listText(kTypeTexts[chan::kTypeDigital]);
-            row[chcol::RxTone] = toneNoneText();
-            row[chcol::TxTone] = toneNoneText();
-            row[chcol::Power] = listText(kPowerTexts[1]);
-            row[chcol::Bandwidth] = listText(kBandwidthTexts[0]);
-            row[chcol::Scan] = listText(kScanTexts[0]);
-            row[chcol::Alias] = listText(kNewAlias).arg(r);
+            ChannelRecord created = channelDefaultsRecord();
+            created.rxFreq = f;
+            created.txFreq = f;
+            created.channelType = chan::kTypeDigital;
+            created.rxTone = kNoTone;
+            created.txTone = kNoTone;
+            created.power = chan::kPowerHigh;
+            created.bandwidth = 0;
+            created.scanAdd = true;
+            row.record = created;
+            row.alias = listText(kNewAlias).arg(r);
             return RowChange::Created;
         }
-        row[chcol::Rx] = text;
-        if (!SameBand(cellFrequency(row[chcol::Tx]), f))
-            row[chcol::Tx] = text;
+        ChannelRecord &rec = *row.record;
+        rec.rxFreq = f;
+        if (!SameBand(bandValue(rec.txFreq), int(f)))
+            rec.txFreq = f;
         return RowChange::Edited;
     }
 
     if (col == chcol::Tx) {
-        if (wasEmpty) {
-            row[chcol::Tx].clear();
-            return RowChange::None;
-        }
-        if (text.isEmpty())
-            return RowChange::None;  // a transmit frequency cannot be removed
-        row[chcol::Tx] = text;
-        if (!SameBand(f, cellFrequency(row[chcol::Rx])))
-            row[chcol::Rx] = text;
+        if (wasEmpty || f == 0)
+            return RowChange::None;  // an empty row takes no Tx; a transmit frequency cannot be removed
+        ChannelRecord &rec = *row.record;
+        rec.txFreq = f;
+        if (!SameBand(int(f), bandValue(rec.rxFreq)))
+            rec.rxFreq = f;
         return RowChange::Edited;
     }
     return RowChange::None;
 }
 
-QString committedToneText(const ChannelRow &row, const QString &typed)
+std::optional<ToneCode> committedTone(const ChannelRow &row, const QString &typed)
 {
-    if (isEmptyRow(row))
-        return {};
+    if (row.isEmpty())
+        return std::nullopt;
     QString text = typed;
     NormalizeToneText(text);
-    return text;
+    // An emptied tone field means no tone.
+    return text.isEmpty() ? kNoTone : TextToToneCode(text);
 }
 
-QString committedCellText(const ChannelRow &row, const QString &text) { return isEmptyRow(row) ? QString() : text; }
+bool applyListChoice(ChannelRow &row, int col, int index)
+{
+    if (row.isEmpty() || index < 0 || index >= listTextsForColumn(col).size())
+        return false;
+    ChannelRecord &r = *row.record;
+    switch (col) {
+    case chcol::Type: r.channelType = index; break;
+    case chcol::Power: r.power = index == 1 ? chan::kPowerHigh : 0; break;
+    case chcol::Bandwidth: r.bandwidth = index; break;
+    case chcol::Scan: r.scanAdd = index == 0; break;
+    default: return false;
+    }
+    return true;
+}
+
+bool applyAlias(ChannelRow &row, const QString &alias)
+{
+    if (row.isEmpty())
+        return false;
+    row.alias = alias;
+    return true;
+}

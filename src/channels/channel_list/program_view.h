@@ -5,14 +5,18 @@
 
 #include <QStringList>
 
+#include <vector>
+
+class CEditCombo;
 class CFlexGrid;
+class CGridEditor;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 
 // The Channel page: the 256 channels as one grid, edited in place through four editors laid over
-// the current cell. The grid cells are the page's working copy of the records between a load and
-// a store.
+// the current cell. The rows (channel values) are the page's working copy of the records between
+// a load and a store; the grid cells show them.
 class CProgramView : public CBaseFormView
 {
     Q_OBJECT
@@ -23,6 +27,7 @@ public:
     static constexpr uint32_t kCurrentText = 0xFFFF0000;  // RGB(255, 0, 0)
 
     explicit CProgramView(QWidget *parent = nullptr);
+    ~CProgramView() override;
 
     void OnInitialUpdate() override;
     void LoadFromImage() override;
@@ -39,16 +44,11 @@ public:
     void PlaceCellEditor();
     void EndCellEdit();
 
-    void OnFreqEditKillFocus();
-    void OnToneComboKillFocus();
-    void OnListComboKillFocus();
-    void OnAliasEditKillFocus();
-
-    // The texts of grid row n (1..256).
-    ChannelRow rowAt(int n) const;
+    // The values of row n (1..256).
+    const ChannelRow &rowAt(int n) const { return m_rows[std::size_t(n)]; }
 
     CFlexGrid *grid() const { return m_grid; }
-    QComboBox *toneEditor() const { return m_toneEditor; }
+    QComboBox *toneEditor() const;
     QLineEdit *aliasEditor() const { return m_aliasEditor; }
     QLineEdit *freqEditor() const { return m_freqEditor; }
     QComboBox *listEditor() const { return m_listEditor; }
@@ -61,35 +61,31 @@ protected:
     // Runs the channel edit dialog on channel n; lastRx is the row's receive frequency text.
     virtual void RunChannelEditDlg(int channel, const QString &lastRx);
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     void SetupChannelGrid();
     void InitCellEditors();
     void LoadChannelGrid();
     void ShadeDigitalRow(int n);
-    void setRow(int n, const ChannelRow &row);
-    void OnGridMouseDown(int button, int shift, int x, int y);
-    bool handleKey(QObject *watched, int key);
-    QWidget *openEditor() const;
-    void placeEditor(QWidget *editor);
-    void hideEditor(QWidget *editor);
+    // Shows row n's values in its cells (and its shading when that changed).
+    void showRow(int n);
+    QWidget *beginEdit(int row, int &col);
+    void commitEdit(QWidget *editor, int row, int col);
+    int keyAfterEnter(QWidget *editor) const;
+    bool gridKey(int key);
 
-    QComboBox *m_toneEditor;
-    QLineEdit *m_aliasEditor;
-    QLineEdit *m_freqEditor;
-    QComboBox *m_listEditor;
     CFlexGrid *m_grid;
+    CGridEditor *m_editor;
+    QLineEdit *m_freqEditor;
+    CEditCombo *m_toneEditor;
+    QComboBox *m_listEditor;
+    QLineEdit *m_aliasEditor;
     QStringList m_toneNames;
     QPushButton *m_editButton;
     QPushButton *m_factoryButton;
     QPushButton *m_abSwitchButton;
 
-    // The cell the open editor edits; its commit writes there.
-    int m_editRow = 0;
-    int m_editCol = 0;
-    bool m_committing = false;
+    std::vector<ChannelRow> m_rows;   // by channel number; entry 0 unused
+    std::vector<bool> m_shaded;       // whether row n shows the Digit shading
 };
 
 // Registers the Channel page with the main frame.

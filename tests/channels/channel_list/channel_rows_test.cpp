@@ -43,12 +43,25 @@ void noBands()
         g_nBandLow[b] = g_nBandHigh[b] = 0;
 }
 
-ChannelRow row(std::initializer_list<const char *> cells)
+ChannelRowTexts row(std::initializer_list<const char *> cells)
 {
-    ChannelRow r;
+    ChannelRowTexts r;
     int c = 1;
     for (const char *cell : cells)
         r[c++] = QString::fromUtf8(cell);
+    return r;
+}
+
+// A channel of the list: Rx and Tx in 10 Hz (0: no Tx), the rest as a new analog channel.
+ChannelRow channel(uint32_t rx, uint32_t tx, int type = chan::kTypeAnalog)
+{
+    ChannelRow r;
+    r.record = channelDefaultsRecord();
+    r.record->rxFreq = rx;
+    r.record->txFreq = tx ? std::optional<uint32_t>(tx) : std::nullopt;
+    r.record->channelType = type;
+    r.record->power = chan::kPowerHigh;
+    r.alias = QStringLiteral("X");
     return r;
 }
 
@@ -61,7 +74,7 @@ const Record kAnalog = {0x00, 0x00, 0x50, 0x14, 0x00, 0x00, 0x56, 0x14, 0x85, 0x
 
 TEST(ChannelRows, RowTexts)
 {
-    struct Case { const char *name; std::function<void(Record &)> change; ChannelRow expected; };
+    struct Case { const char *name; std::function<void(Record &)> change; ChannelRowTexts expected; };
     const Case cases[] = {
         {"analog", [](Record &) {},
          row({"145.00000", "145.60000", "Analog", "88.5", "67.0", "High", "Wide", "Add", "A1"})},
@@ -73,8 +86,8 @@ TEST(ChannelRows, RowTexts)
          row({"145.00000", "145.60000", "Digit", "None", "67.0", "Low", "Narrow", "Delete", "A1"})},
         {"absent transmit frequency shows empty", [](Record &r) { std::fill_n(&r[4], 4, 0xFF); },
          row({"145.00000", "", "Analog", "88.5", "67.0", "High", "Wide", "Add", "A1"})},
-        {"receive byte 3 of 00 is an empty channel", [](Record &r) { r[3] = 0x00; }, ChannelRow{}},
-        {"receive byte 3 of FF is an empty channel", [](Record &r) { r[3] = 0xFF; }, ChannelRow{}},
+        {"receive byte 3 of 00 is an empty channel", [](Record &r) { r[3] = 0x00; }, ChannelRowTexts{}},
+        {"receive byte 3 of FF is an empty channel", [](Record &r) { r[3] = 0xFF; }, ChannelRowTexts{}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,8 +96,7 @@ TEST(ChannelRows, RowTexts)
         c.change(r);
         putRecord(image, 9, r);
         writeChannelAlias(image, 9, QStringLiteral("A1"));
-        ChannelRow expected = c.expected;
-        EXPECT_EQ(readChannelRow(image, 9), expected);
+        EXPECT_EQ(channelRowTexts(readChannelRow(image, 9)), c.expected);
     }
 }
 
@@ -94,11 +106,11 @@ TEST(ChannelRows, AliasReadsUpToFirstZeroOrSixteenCharacters)
     putRecord(image, 3, kAnalog);
     const char bytes[16] = {'A', 'B', 'C', 'D', 0x00, 'X', 'Y', 'Z', 'Z', 'Z', 'Z', 'Z', 'Z', 'Z', 'Z', 'Z'};
     std::copy_n(bytes, 16, image.begin() + AliasOffset(3));
-    EXPECT_EQ(readChannelRow(image, 3)[chcol::Alias], QStringLiteral("ABCD"));
+    EXPECT_EQ(channelCellText(readChannelRow(image, 3), chcol::Alias), QStringLiteral("ABCD"));
 
     writeChannelAlias(image, 3, QStringLiteral("ABCDEFGHIJKLMNOP"));
     const ImageBytes before = image;
-    EXPECT_EQ(readChannelRow(image, 3)[chcol::Alias], QStringLiteral("ABCDEFGHIJKLMNOP"));
+    EXPECT_EQ(channelCellText(readChannelRow(image, 3), chcol::Alias), QStringLiteral("ABCDEFGHIJKLMNOP"));
     writeChannelRow(image, 3, readChannelRow(image, 3));
     EXPECT_EQ(image, before);
 }
@@ -180,8 +192,8 @@ TEST(ChannelRows, EmptyTransmitCellStoresTheAbsentMarker)
         putRecord(image, 2, r);
         ChannelRow cells = readChannelRow(image, 2);
         if (c.clearCell)
-            cells[chcol::Tx].clear();
-        EXPECT_TRUE(cells[chcol::Tx].isEmpty());
+            cells.record->txFreq.reset();
+        EXPECT_TRUE(channelCellText(cells, chcol::Tx).isEmpty());
         writeChannelRow(image, 2, cells);
 
         Record expected = kAnalog;
@@ -198,7 +210,7 @@ TEST(ChannelRows, EmptyTransmitCellStoresTheAbsentMarker)
     wide[7] = 0xA0;
     putRecord(image, 2, wide);
     const ChannelRow shown = readChannelRow(image, 2);
-    EXPECT_EQ(shown[chcol::Tx], QStringLiteral("1005.60000"));
+    EXPECT_EQ(channelCellText(shown, chcol::Tx), QStringLiteral("1005.60000"));
     writeChannelRow(image, 2, shown);
     EXPECT_EQ(recordOf(image, 2), wide);
 }
@@ -216,7 +228,7 @@ TEST(ChannelRows, NewChannelStartsFromDefaultsNotStaleBytes)
 
     ChannelRow cells = readChannelRow(image, 5);
     ASSERT_EQ(commitFrequency(cells, 5, chcol::Rx, QStringLiteral("145.0")), RowChange::Created);
-    EXPECT_EQ(cells, row({"145.00000", "145.00000", "Digit", "None", "None", "High", "Wide", "Add", "CH 5"}));
+    EXPECT_EQ(channelRowTexts(cells), row({"145.00000", "145.00000", "Digit", "None", "None", "High", "Wide", "Add", "CH 5"}));
     writeChannelRow(image, 5, cells);
 
     const Record expected = {0x00, 0x00, 0x50, 0x14, 0x00, 0x00, 0x50, 0x14, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00,
@@ -250,8 +262,8 @@ TEST(ChannelRows, TypedFrequencyOntoBandsAndRaster)
 
 TEST(ChannelRows, FrequencyCommits)
 {
-    const ChannelRow vhf = row({"145.00000", "145.00000", "Analog", "None", "None", "High", "Wide", "Add", "X"});
-    const ChannelRow vhfUhf = row({"145.00000", "435.00000", "Analog", "None", "None", "High", "Wide", "Add", "X"});
+    const ChannelRow vhf = channel(14500000, 14500000);
+    const ChannelRow vhfUhf = channel(14500000, 43500000);
     struct Case {
         const char *name;
         ChannelRow before;
@@ -279,29 +291,28 @@ TEST(ChannelRows, FrequencyCommits)
         SCOPED_TRACE(c.name);
         ChannelRow cells = c.before;
         EXPECT_EQ(commitFrequency(cells, c.r, c.col, QString::fromLatin1(c.typed)), c.change);
-        EXPECT_EQ(cells[chcol::Rx], QString::fromLatin1(c.rx));
-        EXPECT_EQ(cells[chcol::Tx], QString::fromLatin1(c.tx));
+        EXPECT_EQ(channelCellText(cells, chcol::Rx), QString::fromLatin1(c.rx));
+        EXPECT_EQ(channelCellText(cells, chcol::Tx), QString::fromLatin1(c.tx));
         if (c.change == RowChange::Deleted) {
             EXPECT_EQ(cells, ChannelRow{});
         }
     }
     // An absent Tx lies in no band, so a new Rx always brings it back.
-    ChannelRow noTx = vhf;
-    noTx[chcol::Tx].clear();
+    ChannelRow noTx = channel(14500000, 0);
     commitFrequency(noTx, 9, chcol::Rx, QStringLiteral("146"));
-    EXPECT_EQ(noTx[chcol::Tx], QStringLiteral("146.00000"));
+    EXPECT_EQ(channelCellText(noTx, chcol::Tx), QStringLiteral("146.00000"));
     resetBandTable();
 }
 
 TEST(ChannelRows, WhichEditorOpens)
 {
-    const ChannelRow digit = row({"145.00000", "145.00000", "digit", "None", "None", "High", "Wide", "Add", "X"});
-    const ChannelRow autoAna = row({"145.00000", "145.00000", "Auto(Ana)", "None", "None", "High", "Wide", "Add", "X"});
+    const ChannelRow digit = channel(14500000, 14500000, chan::kTypeDigital);
+    const ChannelRow autoAna = channel(14500000, 14500000, chan::kTypeAutoAna);
     struct Case { const char *name; ChannelRow cells; int col; int opens; };
     const Case cases[] = {
         {"empty row: only Rx", ChannelRow{}, chcol::Alias, chcol::Rx},
         {"number column: nothing", autoAna, chcol::Num, -1},
-        {"Digit row (any case): no Rx tone", digit, chcol::RxTone, -1},
+        {"Digit row: no Rx tone", digit, chcol::RxTone, -1},
         {"Digit row: no Tx tone", digit, chcol::TxTone, -1},
         {"Digit row: no bandwidth", digit, chcol::Bandwidth, -1},
         {"Digit row: power", digit, chcol::Power, chcol::Power},
@@ -316,12 +327,17 @@ TEST(ChannelRows, WhichEditorOpens)
 
 TEST(ChannelRows, TonesAndListsCommitOnlyIntoChannels)
 {
-    const ChannelRow filled = row({"145.00000", "145.00000", "Analog", "None", "None", "High", "Wide", "Add", "X"});
-    EXPECT_EQ(committedToneText(filled, QStringLiteral("d23")), QStringLiteral("D023N"));
-    EXPECT_EQ(committedToneText(filled, QStringLiteral("88.5")), QStringLiteral("88.5"));
-    EXPECT_EQ(committedToneText(ChannelRow{}, QStringLiteral("88.5")), QString());
-    EXPECT_EQ(committedCellText(filled, QStringLiteral("Low")), QStringLiteral("Low"));
-    EXPECT_EQ(committedCellText(ChannelRow{}, QStringLiteral("Low")), QString());
+    const ChannelRow filled = channel(14500000, 14500000);
+    EXPECT_EQ(committedTone(filled, QStringLiteral("d23")), std::optional<ToneCode>(ToneCode{0x23, 0x80}));
+    EXPECT_EQ(committedTone(filled, QStringLiteral("88.5")), std::optional<ToneCode>(ToneCode{0x85, 0x08}));
+    EXPECT_EQ(committedTone(ChannelRow{}, QStringLiteral("88.5")), std::nullopt);
+    ChannelRow edited = filled;
+    EXPECT_TRUE(applyListChoice(edited, chcol::Power, 0));
+    EXPECT_EQ(channelCellText(edited, chcol::Power), QStringLiteral("Low"));
+    ChannelRow empty;
+    EXPECT_FALSE(applyListChoice(empty, chcol::Power, 0));
+    EXPECT_FALSE(applyAlias(empty, QStringLiteral("Low")));
+    EXPECT_EQ(empty, ChannelRow{});
     // Lists select by the whole text, never by a prefix.
     EXPECT_EQ(exactListIndex({QStringLiteral("Name 10"), QStringLiteral("Name 1")}, QStringLiteral("Name 1")), 1);
     EXPECT_EQ(exactListIndex({QStringLiteral("50"), QStringLiteral("5")}, QStringLiteral("5")), 1);
@@ -337,7 +353,7 @@ TEST(ChannelRows, StoreWritesFrequenciesAsPackedBcd)
     std::copy(odd, odd + 4, rx);
     std::copy(odd, odd + 4, rx + 4);
     const ChannelRow cells = readChannelRow(image, 1);
-    EXPECT_EQ(cells[chcol::Rx], QStringLiteral("146.00000"));
+    EXPECT_EQ(channelCellText(cells, chcol::Rx), QStringLiteral("146.00000"));
     writeChannelRow(image, 1, cells);
     const uint8_t canonical[4] = {0x00, 0x00, 0x60, 0x14};
     EXPECT_TRUE(std::equal(canonical, canonical + 4, rx));

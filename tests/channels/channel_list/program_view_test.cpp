@@ -310,7 +310,8 @@ TEST_F(ProgramViewTest, TypedTonesReachTheNormaliserAsTyped)
     }
 
     // Choosing from the list still works: the entry after 88.5 is 91.5.
-    grid()->SetTextMatrix(1, chcol::RxTone, QStringLiteral("88.5"));
+    writeTone(channelRecord(RadioImage, 1), chan::rxTone, {0x85, 0x08});
+    view->LoadFromImage();
     grid()->setCurrentFlexCell(1, chcol::RxTone);
     press(grid(), Qt::Key_Return);
     press(view->toneEditor(), Qt::Key_Down);
@@ -351,12 +352,14 @@ TEST_F(ProgramViewTest, ListsSelectTheCellTextByExactMatch)
     EXPECT_EQ(view->toneEditor()->currentIndex(), tones.indexOf(QStringLiteral("67.0")));
     view->EndCellEdit();
 
-    // A text that only begins an entry selects nothing and stays as typed.
-    grid()->SetTextMatrix(1, chcol::RxTone, QStringLiteral("D02"));
+    // A tone the list does not hold (D024N lies between D023N and D025N) selects nothing and shows
+    // as it is.
+    writeTone(channelRecord(RadioImage, 1), chan::rxTone, {0x24, 0x80});
+    view->LoadFromImage();
     grid()->setCurrentFlexCell(1, chcol::RxTone);
     view->PlaceCellEditor();
     EXPECT_EQ(view->toneEditor()->currentIndex(), -1);
-    EXPECT_EQ(view->toneEditor()->currentText(), QStringLiteral("D02"));
+    EXPECT_EQ(view->toneEditor()->currentText(), QStringLiteral("D024N"));
     view->EndCellEdit();
 
     grid()->setCurrentFlexCell(4, chcol::Type);

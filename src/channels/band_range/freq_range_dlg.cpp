@@ -1,0 +1,261 @@
+#include "channels/band_range/freq_range_dlg.h"
+
+#include "app/app_globals.h"
+#include "image/image.h"
+#include "shell/field_binding.h"
+#include "shell/flex_grid.h"
+#include "shell/grid_editor.h"
+#include "shell/help_window.h"
+#include "shell/main_frame.h"
+#include "shell/message_box.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kRows = bandlimits::kBandCount + 1;
+constexpr int kCols = bandlimits::kLimitCount + 1;
+constexpr int kRowHeight = 300;   // twips
+
+struct Column
+{
+    const char *header;
+    int width;   // twips
+};
+constexpr Column kColumns[kCols] = {
+    {QT_TRANSLATE_NOOP("CFreqRangeDlg", "No."), 500},       {QT_TRANSLATE_NOOP("CFreqRangeDlg", "Rx lower"), 1500},
+    {QT_TRANSLATE_NOOP("CFreqRangeDlg", "Rx upper"), 1500}, {QT_TRANSLATE_NOOP("CFreqRangeDlg", "Tx lower"), 1500},
+    {QT_TRANSLATE_NOOP("CFreqRangeDlg", "Tx upper"), 1500},
+};
+const char *const kBandLabels[bandlimits::kBandCount] = {"150", "350", "450"};
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+} // namespace
+
+CFreqRangeDlg::CFreqRangeDlg(QWidget *parent)
+    : QDialog(parent),
+      m_accessLabel(new QLabel(tr("Input password"), this)),
+      m_accessEdit(new QLineEdit(this)),
+      m_editButton(new QPushButton(tr("Edit"), this)),
+      m_grid(new CFlexGrid(this)),
+      m_editor(new CGridEditor(m_grid, this))
+{
+    setWindowTitle(tr("Frequency range"));
+    setHelpContext(this, kHelpContext);
+    m_accessEdit->setEchoMode(QLineEdit::Password);
+    m_accessEdit->setMaxLength(8);
+    m_editButton->setAutoDefault(false);
+    InputRule cellRule;
+    cellRule.chars = QStringLiteral("0123456789.");
+    cellRule.maxChars = 9;
+    m_cellEditor = m_editor->addTextEditor(cellRule);
+
+    auto *access = new QHBoxLayout;
+    access->addWidget(m_accessLabel);
+    access->addWidget(m_accessEdit, 1);
+    access->addWidget(m_editButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(access);
+    layout->addWidget(m_grid);
+    // The dialog is as large as the table, with or without the access row.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_editor->beginEdit = [this](int row, int &col) { return beginEdit(row, col); };
+    m_editor->commitEdit = [this](QWidget *, int row, int col) { commitEdit(row, col); };
+    m_editor->keyAfterEnter = [this](QWidget *) { return keyAfterEnter(m_editor->editCol()); };
+    m_editor->gridKey = [this](int key) { return gridKey(key); };
+    connect(m_grid, &CFlexGrid::EnterCell, this, [this] { m_grid->SetHighLight(m_grid->GetMouseCol() == 0 ? 2 : 0); });
+    connect(m_editButton, &QPushButton::clicked, this, &CFreqRangeDlg::OnEdit);
+    auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(f11, &QShortcut::activated, this, [this] { ShowAccessRow(true); });
+}
+
+CFreqRangeDlg::~CFreqRangeDlg()
+{
+    // The field being edited loses the focus now, while everything its commit uses is still there,
+    // not while the window is taken down.
+    if (QWidget *focus = focusWidget())
+        focus->clearFocus();
+}
+
+int CFreqRangeDlg::DoModal()
+{
+    OnInitDialog();
+    return exec();
+}
+
+void CFreqRangeDlg::showEvent(QShowEvent *event)
+{
+    OnInitDialog();
+    QDialog::showEvent(event);
+}
+
+void CFreqRangeDlg::OnInitDialog()
+{
+    if (m_initialised)
+        return;
+    m_initialised = true;
+    m_grid->setEnabled(g_bBandEditUnlocked == 1);
+    ShowAccessRow(false);
+    SetupBandGrid();
+    LoadBands();
+}
+
+void CFreqRangeDlg::SetupBandGrid()
+{
+    m_grid->SetRows(kRows);
+    m_grid->SetCols(kCols);
+    for (int c = 0; c < kCols; ++c) {
+        m_grid->SetColWidth(c, kColumns[c].width);
+        m_grid->SetColAlignment(c, 4);
+        m_grid->SetTextMatrix(0, c, tr(kColumns[c].header));
+    }
+    for (int r = 1; r < kRows; ++r) {
+        m_grid->SetRowHeight(r, kRowHeight);
+        m_grid->SetTextMatrix(r, 0, QString::fromLatin1(kBandLabels[r - 1]));
+    }
+    // The whole table shows without scrolling.
+    int width = 2 * m_grid->frameWidth();
+    for (int c = 0; c < kCols; ++c)
+        width += m_grid->GetColWidth(c) / m_grid->twipsPerPixelX();
+    int height = 2 * m_grid->frameWidth();
+    for (int r = 0; r < kRows; ++r)
+        height += m_grid->GetRowHeight(r) / m_grid->twipsPerPixelY();
+    m_grid->setFixedSize(width + 2, height + 2);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void CFreqRangeDlg::LoadBands()
+{
+    m_bands = readBandGrid(RadioImage);
+    NormalizeBands(m_bands);
+    showBands();
+}
+
+void CFreqRangeDlg::showBands()
+{
+    for (int b = 0; b < bandlimits::kBandCount; ++b)
+        for (int l = 0; l < bandlimits::kLimitCount; ++l)
+            m_grid->SetTextMatrix(b + 1, l + 1, bandCellText(m_bands[b][l]));
+}
+
+// ---- Access -----------------------------------------------------------------------------------------
+
+void CFreqRangeDlg::ShowAccessRow(bool show)
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_accessLabel), static_cast<QWidget *>(m_accessEdit),
+                       static_cast<QWidget *>(m_editButton)})
+        w->setVisible(show);
+    if (show)
+        m_accessEdit->setFocus();
+}
+
+void CFreqRangeDlg::OnEdit()
+{
+    // A wrong code is ignored without a word; the typed text stays.
+    if (!bandEditCodeMatches(m_accessEdit->text()))
+        return;
+    g_bBandEditUnlocked = 1;
+    m_grid->setEnabled(true);
+    ShowAccessRow(false);
+    m_accessEdit->clear();
+}
+
+// ---- The cell editor --------------------------------------------------------------------------------
+
+void CFreqRangeDlg::PlaceBandEditor() { m_editor->Place(); }
+
+void CFreqRangeDlg::EndBandEdit() { m_editor->End(); }
+
+QWidget *CFreqRangeDlg::beginEdit(int row, int &col)
+{
+    // A band without a receive lower limit starts there.
+    if (m_bands[row - 1][bandcol::RxLower] == 0)
+        col = 1;
+    m_cellEditor->setText(bandCellText(m_bands[row - 1][col - 1]));
+    return m_cellEditor;
+}
+
+void CFreqRangeDlg::commitEdit(int row, int col)
+{
+    CheckBandCell(m_bands, row - 1, col - 1, m_cellEditor->text());
+    showBands();
+}
+
+int CFreqRangeDlg::keyAfterEnter(int col)
+{
+    // On from "Rx lower" to "Rx upper", from "Rx upper" to the next band; the transmit limits stay.
+    if (col == 1)
+        return Qt::Key_Right;
+    if (col == 2) {
+        m_grid->postKey(Qt::Key_Home);
+        return Qt::Key_Down;
+    }
+    return 0;
+}
+
+bool CFreqRangeDlg::gridKey(int key)
+{
+    const int row = m_grid->GetRow();
+    const int col = m_grid->GetCol();
+    if (key == Qt::Key_Right && col == kCols - 1 && row < kRows - 1) {
+        m_grid->postKey(Qt::Key_Home);
+        m_grid->postKey(Qt::Key_Down);
+    } else if (key == Qt::Key_Left && col == 1 && row > 1) {
+        m_grid->postKey(Qt::Key_End);
+        m_grid->postKey(Qt::Key_Up);
+    }
+    return false;
+}
+
+// ---- Keys and closing -------------------------------------------------------------------------------
+
+void CFreqRangeDlg::keyPressEvent(QKeyEvent *event)
+{
+    QWidget *focus = focusWidget();
+    if (isEnter(event->key())) {
+        if (focus == m_accessEdit)
+            OnEdit();
+        event->accept();
+        return;
+    }
+    // Escape closes, except from the Edit button.
+    if (event->key() == Qt::Key_Escape && focus == m_editButton) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CFreqRangeDlg::done(int)
+{
+    if (m_closed)
+        return;
+    m_editor->End();
+    if (breaksSingleBandRule(m_bands, g_bDualMode == 1)) {
+        showMessage(this, tr("Single segment, only one band effective!"), QMessageBox::Ok, QMessageBox::Warning);
+        // While the bands can be edited the user puts them right first; a locked table cannot be.
+        if (g_bBandEditUnlocked == 1)
+            return;
+    }
+    SaveBands(m_bands, RadioImage, g_bandTable);
+    m_closed = true;
+    QDialog::done(QDialog::Accepted);
+}
+
+void installFrequencyRangeDialog()
+{
+    RegisterHelpTopic(CFreqRangeDlg::kHelpContext, QStringLiteral("frequency_range.html"));
+    shellHooks().runFrequencyRange = [](QWidget *parent) {
+        CFreqRangeDlg dlg(parent);
+        dlg.DoModal();
+    };
+}

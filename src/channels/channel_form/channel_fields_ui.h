@@ -1,0 +1,71 @@
+#pragma once
+
+#include "channels/channel_form/channel_form.h"
+
+#include <QObject>
+
+#include <functional>
+
+class CEditCombo;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QWidget;
+
+// The channel controls that the channel edit dialog and the VFO page share, and the handlers of
+// their list rules. The controls show a ChannelForm: every handler reads the controls into the
+// form, applies its rule, and shows the form again. The owner lays the controls out and handles
+// the receive and transmit fields, whose rules differ.
+class CChannelFields : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Owner { Dialog, Vfo };
+    CChannelFields(QWidget *parent, Owner owner);
+
+    // The form as the controls show it (after reading them).
+    const ChannelForm &form();
+    // Reads the controls, changes the form, shows it; nothing runs the handlers of user changes.
+    void apply(const std::function<void(ChannelForm &)> &change);
+    // Shows f (signals blocked).
+    void show(const ChannelForm &f);
+    // The lists taken from other regions of the image; shown entries follow at once.
+    void setLists(const ChannelFormLists &lists);
+    const ChannelFormLists &lists() const { return m_lists; }
+
+    // Commits the tone field that has the focus, as leaving it would (before a store).
+    void commitFocusedTone();
+
+    QLineEdit *rx, *tx;
+    QLineEdit *alias = nullptr;            // the dialog's only
+    QComboBox *displayMode = nullptr;      // the dialog's only
+    QComboBox *type, *power;
+    QCheckBox *scan, *reverse, *talkAround;
+    CEditCombo *rxTone, *txTone;
+    QComboBox *bandwidth, *signalType, *signalSystem, *analogBusy, *sqlMode, *pttId;
+    QComboBox *encrypt, *contact, *groupList, *rxColor, *txColor, *digitalBusy;
+    QGroupBox *analogGroup, *digitalGroup;
+
+    // Runs after every change the fields handled themselves (the owner may want to follow).
+    std::function<void()> changed;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void read();
+    void onToneLeft(bool receive);
+
+    Owner m_owner;
+    ChannelForm m_form;
+    ChannelFormLists m_lists;
+    QStringList m_toneNames;
+    bool m_busy = false;
+};
+
+// Shows a list choice in a combo box: the entries when they changed, then the selection.
+void showListChoice(QComboBox *combo, const ListChoice &choice);
+void showEntries(QComboBox *combo, const QStringList &entries, int selected);
+// An editable tone list showing text: its entry when the list has it, else the text as typed.
+void showToneText(QComboBox *combo, const QStringList &toneNames, const QString &text);
