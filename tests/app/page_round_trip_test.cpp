@@ -15,15 +15,16 @@
 
 #include <memory>
 #include <random>
+#include <vector>
 #include <string>
 
 namespace {
 
+// Default.dat's image; its program-side block goes into ParamBlock, as start-up puts it there.
 ImageBytes defaultDat()
 {
-    ParamBytes param{};
     ImageBytes image{};
-    EXPECT_TRUE(loadDefaultFile(QStringLiteral(TEST_BIN_DIR "/Default.dat"), param, image, nullptr));
+    EXPECT_TRUE(loadDefaultFile(QStringLiteral(TEST_BIN_DIR "/Default.dat"), ParamBlock, image, nullptr));
     return image;
 }
 
@@ -42,7 +43,7 @@ ImageBytes randomImage(unsigned seed)
 ImageBytes derived(ImageBytes image)
 {
     const BandTable bands = bandLimitsFromImage(image);
-    DeriveImageMaps(image, {bands, false, true});
+    DeriveImageMaps(image, {bands, false, false});
     return image;
 }
 
@@ -107,6 +108,25 @@ TEST_F(PageRoundTrip, EveryRegisteredPageKeepsWhatItDoesNotOwn)
             check(page, randomImage(seed));
         }
     }
+}
+
+// Default.dat is what every page shows when nothing was edited: every page open on it, stored and
+// derived, gives its bytes back, so a save right after start-up is Default.dat whatever is open.
+TEST_F(PageRoundTrip, DefaultDatIsWhatEveryPageStores)
+{
+    const ImageBytes image = defaultDat();
+    resetBandTable();
+    ReadBandLimits(image);
+    RadioImage = image;
+    std::vector<std::unique_ptr<CBaseFormView>> views;
+    for (const PageRegistration &page : registeredPages()) {
+        views.emplace_back(page.view());
+        views.back()->show();
+        views.back()->OnInitialUpdate();
+    }
+    for (auto &view : views)
+        view->SaveToImage();
+    EXPECT_EQ(changed(image, derived(RadioImage)), "");
 }
 
 } // namespace
