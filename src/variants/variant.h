@@ -8,6 +8,10 @@
 namespace radiolink {
 struct LinkPlan;
 }
+namespace twoTone {
+struct TwoToneRules;
+}
+struct InboxRules;
 
 // Everything in which program-zh behaves differently from program goes through this interface.
 // Exactly one implementation is linked into each executable (variants/en or variants/zh).
@@ -47,6 +51,11 @@ public:
 
     // The start page of the help, relative to the executable's folder; the other pages lie beside it.
     virtual QString helpStartPage() const = 0;
+
+    // The 2-tone page's limits and call list rules.
+    virtual const twoTone::TwoToneRules &twoToneRules() const = 0;
+    // The dPMR Inbox: its columns, where its messages lie and what its buttons do.
+    virtual const InboxRules &inboxRules() const = 0;
 };
 
 const Variant &variant();

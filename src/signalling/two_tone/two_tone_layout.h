@@ -95,6 +95,20 @@ inline constexpr FieldSpec callFormat = perCall(checkRange(rawField("Format", {0
 inline constexpr FieldSpec callSystem = perCall(checkRange(rawField("System", {0x4155, 1}, 1), 1, kSystemCount));
 inline constexpr FieldSpec callAlias = repeated(textField("Alias", {0x5700, 16}), kCallCount, 16);
 
+// What the builds do differently on this page (the variant gives its own).
+struct TwoToneRules
+{
+    // The System page's fields whose page limits differ (leaving the field and the arrows).
+    const FieldSpec &firstToneDuration;
+    const FieldSpec &secondToneDuration;
+    const FieldSpec &autoResetTime;
+    // The system byte of a call for system 1; systems 2..4 follow it.
+    uint8_t firstSystemByte;
+    // Whether the Second cell of a single-tone call opens its editor.
+    bool secondToneOfSingleEditable;
+};
+inline constexpr TwoToneRules kTwoToneRules{firstToneDuration, secondToneDuration, autoResetTime, 1, false};
+
 } // namespace twoTone
 
 namespace twoToneParam {

@@ -1,5 +1,7 @@
 #include "link/link_transfer.h"
 #include "link/model/identity_layout.h"
+#include "signalling/dpmr/inbox/inbox_messages.h"
+#include "signalling/two_tone/two_tone_layout.h"
 #include "variants/variant.h"
 
 namespace {
@@ -35,6 +37,8 @@ public:
     ImageField identityModelField() const override { return identity::model; }
     const radiolink::LinkPlan &linkPlan() const override { return englishLinkPlan(); }
     QString helpStartPage() const override { return QStringLiteral("help/index.html"); }
+    const twoTone::TwoToneRules &twoToneRules() const override { return twoTone::kTwoToneRules; }
+    const InboxRules &inboxRules() const override { return kInboxRules; }
 
 private:
     TextCodec m_codec{"WINDOWS-1252"};

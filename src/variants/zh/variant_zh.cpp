@@ -1,6 +1,8 @@
 #include "variants/variant.h"
 #include "variants/zh/identity_zh.h"
+#include "variants/zh/inbox_zh.h"
 #include "variants/zh/link_plan_zh.h"
+#include "variants/zh/two_tone_zh.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ public:
     ImageField identityModelField() const override { return zhIdentity::model; }
     const radiolink::LinkPlan &linkPlan() const override { return zhlink::chineseLinkPlan(); }
     QString helpStartPage() const override { return QStringLiteral("help/zh/index.html"); }
+    const twoTone::TwoToneRules &twoToneRules() const override { return zhTwoTone::kTwoToneRules; }
+    const InboxRules &inboxRules() const override { return zhInbox::inboxRules(); }
 
 private:
     TextCodec m_codec{"GBK"};
