@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>Busy</source>
-        <translation>繁忙锁定</translation>
+        <translation>遇忙禁发</translation>
     </message>
     <message>
         <source>Sql mode</source>
@@ -2076,7 +2076,7 @@ Port</source>
     </message>
     <message>
         <source>Busy: </source>
-        <translation>繁忙锁定: </translation>
+        <translation>遇忙禁发: </translation>
     </message>
     <message>
         <source>PTTID: </source>
