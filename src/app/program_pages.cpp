@@ -8,6 +8,7 @@
 #include "settings/alarm/alarm_view.h"
 #include "settings/basic/basic_setting_view.h"
 #include "settings/gps/gps_view.h"
+#include "signalling/dpmr/dpmr_param_view.h"
 #include "signalling/dtmf/dtmf_view.h"
 #include "signalling/five_tone/five_tone_view.h"
 #include "signalling/two_tone/two_tone_view.h"
@@ -25,4 +26,5 @@ void RegisterProgramPages()
     registerDtmfPage();
     registerTwoTonePage();
     registerFiveTonePage();
+    registerDpmrPage();
 }

@@ -29,6 +29,7 @@ const RegionInfo *const kProgramRegions[] = {
     &loneWorkerRegion, &dpmrBasicRegion, &contactRegion, &dtmfRegion,         &twoToneRegion,           &twoToneNamesRegion,
     &fiveToneRegion,  &fiveToneStandardsRegion, &fmBroadcastRegion,
     &identityRegion,
+    &messageRegion,
 };
 
 } // namespace

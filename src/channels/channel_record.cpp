@@ -400,6 +400,17 @@ void writeChannelFactoryValues(ImageBytes &image)
 {
     for (int n = 1; n <= chan::kChannelCount; ++n)
         SetChannelDefaults(image, n);
+    // Both VFOs start as a new channel would, simplex on the lowest frequency of the first band.
+    for (int vfo = 0; vfo < 2; ++vfo) {
+        writeChannelDefaults(vfoRecord(image, vfo));
+        ChannelRecord r = readVfo(image, vfo);
+        r.rxFreq = 13600000;
+        r.txFreq = 13600000;
+        r.offset = 0;
+        r.power = 0;   // "Low", as the page stores it
+        r.pttId = 0;
+        writeVfo(image, vfo, r);
+    }
     int n = 1;
     for (const FactoryChannel &f : kFactoryChannels) {
         ChannelRecord r = readChannel(image, n);

@@ -13,22 +13,34 @@
 
 namespace {
 
-// Judges each change of an edit's text against its rule by the characters the change inserted, so
-// that text the program put there ("Off") stays editable. A change that brings in a refused
-// character, or lengthens the text past its limit, is refused whole (the edit undoes it); text the
-// program sets is kept as it is.
+// Judges each change the user makes to an edit's text against its rule, by the characters the
+// change inserted. A change that brings in a refused character, or lengthens the text past its
+// limit, is refused whole (the edit undoes it). Text the program sets ("Off" in a number field) is
+// shown as it is and stays editable: the edit clears its undo history whenever the program sets
+// its text, so a change with nothing to undo is the program's, and a change the user makes always
+// has something to undo. Every change, signals blocked or not, passes here, which is how the text
+// before a change is known.
 class InputRuleValidator : public QValidator
 {
 public:
-    InputRuleValidator(QLineEdit *edit, InputRule rule) : QValidator(edit), m_rule(std::move(rule)), m_last(edit->text())
+    InputRuleValidator(QLineEdit *edit, InputRule rule)
+        : QValidator(edit), m_edit(edit), m_rule(std::move(rule)), m_last(edit->text())
     {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { m_last = text; });
     }
 
     State validate(QString &input, int &) const override
     {
         if (m_rule.upperCase)
             input = input.toUpper();
+        const State state = m_edit->isUndoAvailable() ? judge(input) : Acceptable;
+        if (state == Acceptable)
+            m_last = input;
+        return state;
+    }
+
+private:
+    State judge(const QString &input) const
+    {
         const QString &old = m_last;
         qsizetype prefix = 0;
         while (prefix < input.size() && prefix < old.size() && input[prefix] == old[prefix])
@@ -48,9 +60,9 @@ public:
         return Acceptable;
     }
 
-private:
+    QLineEdit *m_edit;
     InputRule m_rule;
-    QString m_last;
+    mutable QString m_last;
 };
 
 int shownWidth(const FieldSpec &f, int32_t shown)

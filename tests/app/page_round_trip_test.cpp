@@ -6,4 +6,6 @@ using page_round_trip::PageRoundTrip;
 
 TEST_F(PageRoundTrip, EveryRegisteredPageKeepsWhatItDoesNotOwn) { checkEveryRegisteredPage(); }
 
+TEST_F(PageRoundTrip, DefaultDatIsWhatEveryPageStores) { checkDefaultDatIsWhatEveryPageStores(); }
+
 } // namespace

@@ -341,7 +341,7 @@ TEST_F(Contacts, DisplayOrderSkipsRepeatedAndFreeRecords)
                                        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
         EXPECT_EQ(bytesAt(image, freeRecord), freeBefore);
         EXPECT_EQ(image[ChannelOffset(1) + chan::contact.addr], 6);
-        EXPECT_EQ(image[ChannelOffset(2) + chan::contact.addr], 0xFF);
+        EXPECT_EQ(image[ChannelOffset(2) + chan::contact.addr], 0);
         EXPECT_EQ(image[ChannelOffset(3) + chan::contact.addr], 10);
     }
 }
@@ -375,8 +375,8 @@ TEST_F(Contacts, ChannelContactsAndGroupListsLoseContactsThatDoNotExist)
 
     struct ChannelCase { int channel; uint8_t contact; uint8_t list; uint8_t contactAfter; uint8_t listAfter; };
     const ChannelCase channels[] = {
-        {1, 3, 1, 3, 1}, {2, 5, 2, 5, 0}, {3, 0, 3, 0xFF, 3}, {4, 7, 2, 0xFF, 0},
-        {5, 8, 4, 0xFF, 4}, {6, 65, 16, 0xFF, 0},
+        {1, 3, 1, 3, 1}, {2, 5, 2, 5, 0}, {3, 0xFF, 3, 0, 3}, {4, 7, 2, 0, 0},
+        {5, 8, 4, 0, 4}, {6, 65, 16, 0, 0},
     };
     for (const auto &c : channels) {
         useChannel(c.channel);

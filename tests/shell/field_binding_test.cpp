@@ -136,9 +136,21 @@ TEST_F(FieldBindingTest, EditsTakeOnlyWhatTheFieldHolds)
         path.enter(page.tot, QStringLiteral("45"));
         EXPECT_EQ(page.tot->text(), "45");
     }
-    // Text the program put there stays whole and editable.
-    load(0, 0, 10);
-    EXPECT_EQ(page.tot->text(), "Off");
+    // Text the program put there stays whole and editable, and refuses what the rule refuses.
+    for (const auto &path : text_entry::kPaths) {
+        SCOPED_TRACE(path.name);
+        load(0, 0, 10);
+        EXPECT_EQ(page.tot->text(), "Off");
+        page.tot->setCursorPosition(3);
+        path.enter(page.tot, QStringLiteral("x"));
+        path.enter(page.tot, QStringLiteral("5"));
+        EXPECT_EQ(page.tot->text(), "Off") << "no letter, and nothing past three characters";
+        page.tot->setCursorPosition(0);
+        page.tot->del();
+        EXPECT_EQ(page.tot->text(), "ff");
+        path.enter(page.tot, QStringLiteral("x"));
+        EXPECT_EQ(page.tot->text(), "ff") << "the user's own change of the program's text is judged too";
+    }
 }
 
 TEST_F(FieldBindingTest, SpinStepsByTheFieldsStepAndWraps)

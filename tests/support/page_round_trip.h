@@ -21,14 +21,15 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace page_round_trip {
 
+// Default.dat's image; its program-side block goes into ParamBlock, as start-up puts it there.
 inline ImageBytes defaultDat()
 {
-    ParamBytes param{};
     ImageBytes image{};
-    EXPECT_TRUE(loadDefaultFile(QStringLiteral(TEST_BIN_DIR "/Default.dat"), param, image, nullptr));
+    EXPECT_TRUE(loadDefaultFile(QStringLiteral(TEST_BIN_DIR "/Default.dat"), ParamBlock, image, nullptr));
     return image;
 }
 
@@ -47,7 +48,7 @@ inline ImageBytes randomImage(unsigned seed)
 inline ImageBytes derived(ImageBytes image)
 {
     const BandTable bands = bandLimitsFromImage(image);
-    DeriveImageMaps(image, {bands, false, true});
+    DeriveImageMaps(image, {bands, false, false});
     return image;
 }
 
@@ -112,6 +113,26 @@ protected:
                 check(page, randomImage(seed));
             }
         }
+    }
+
+    // Default.dat is what every page shows when nothing was edited: every page open on it, stored
+    // and derived, gives its bytes back, so a save right after start-up is Default.dat whatever is
+    // open.
+    static void checkDefaultDatIsWhatEveryPageStores()
+    {
+        const ImageBytes image = defaultDat();
+        resetBandTable();
+        ReadBandLimits(image);
+        RadioImage = image;
+        std::vector<std::unique_ptr<CBaseFormView>> views;
+        for (const PageRegistration &page : registeredPages()) {
+            views.emplace_back(page.view());
+            views.back()->show();
+            views.back()->OnInitialUpdate();
+        }
+        for (auto &view : views)
+            view->SaveToImage();
+        EXPECT_EQ(changed(image, derived(RadioImage)), "");
     }
 };
 

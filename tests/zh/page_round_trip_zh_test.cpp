@@ -22,4 +22,6 @@ TEST_F(PageRoundTrip, EveryChinesePageKeepsWhatItDoesNotOwn)
     g_bDualMode = dual;
 }
 
+TEST_F(PageRoundTrip, ChinesePagesStoreDefaultDatAsItIs) { checkDefaultDatIsWhatEveryPageStores(); }
+
 } // namespace

@@ -13,8 +13,9 @@ inline constexpr std::array<const char *, 3> kWorkModeTexts{QT_TRANSLATE_NOOP("F
                                                             QT_TRANSLATE_NOOP("Field", "Channel"), QT_TRANSLATE_NOOP("Field", "Memory")};
 inline constexpr std::array<const char *, 2> kSideTexts{"A", "B"};
 
-// The factory images leave the page's fields erased; the store pass fills in what the radio needs.
-inline constexpr FieldSpec workMode = noFactory(listField("Work mode", {0x7F80, 1}, kWorkModeTexts, 0, 0));
+// The radio starts in frequency mode; the factory images leave the side bits erased (side B) and
+// the store pass fills in the boot channels and the mode bits.
+inline constexpr FieldSpec workMode = listField("Work mode", {0x7F80, 1}, kWorkModeTexts, 0, 0);
 inline constexpr FieldSpec mainSide = noFactory(bitsOf(listField("Main machine", {0x7F81, 1}, kSideTexts, 0, 0), 0, 1));
 inline constexpr FieldSpec aMachine = noFactory(bitsOf(listField("A machine", {0x7F81, 1}, kSideTexts, 0, 0), 1, 1));
 inline constexpr FieldSpec bMachine = noFactory(bitsOf(listField("B machine", {0x7F81, 1}, kSideTexts, 1, 1), 2, 1));

@@ -99,7 +99,7 @@ void RebuildGroupLists(ImageBytes &image)
     for (int n = 1; n <= chan::kChannelCount; ++n) {
         uint8_t *rec = channelRecord(image, n);
         if (!ListContainsWord(rec[chan::contact.addr], validNumbers))
-            rec[chan::contact.addr] = 0xFF;
+            rec[chan::contact.addr] = chan::kContactNone;
     }
 
     PruneGroupRxLists(image);

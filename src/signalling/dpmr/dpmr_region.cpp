@@ -16,11 +16,8 @@ void validateVocoder(ImageBytes &image, const ImageBytes &)
 void writeDpmrFactory(ImageBlocks blocks)
 {
     // The page's fallback codes.
-    writeFieldDigits(blocks, dpmr::idCode, QStringLiteral("0000001"));
-    writeFieldDigits(blocks, dpmr::allCode, QStringLiteral("9999999"));
-    writeFieldDigits(blocks, dpmr::emeCallCode, QStringLiteral("9999998"));
-    writeFieldDigits(blocks, dpmr::killCode, QStringLiteral("9999990"));
-    writeFieldDigits(blocks, dpmr::activeCode, QStringLiteral("9999991"));
+    for (const dpmr::DpmrCode &code : dpmr::kCodes)
+        writeFieldDigits(blocks, code.field, QString::fromLatin1(code.fallback));
 }
 
 // Every channel, and every channel the user creates later, starts out naming contact 1 and group
@@ -48,13 +45,23 @@ constexpr const FieldSpec *kDpmrFields[] = {
     &groupHoldTime, &preCarrierTime, &wakeFrame,   &callFlags,     &vocoder,          &repeat,        &killType,
     &killActiveDecode, &allowAll,    &ackReplyDelay, &ackReplyTimes, &ackReplyWait,   &replyInfoTime, &dataFlags,
     &oacsu,         &dataType,      &dataTypeHighBit, &sld,        &status,           &encryptionOn,  &keyMask,
-    &keySlot,
+    &keySlot,       &key,
 };
 constexpr ImageField kDpmrExtent[] = {region::dpmrBasic, region::encryptionOn, region::encryptKeyMask, region::encryptKeys};
 
-constexpr const FieldSpec *kContactFields[] = {&contacts::displayOrder, &contacts::number, &contacts::typeByte,
-                                               &contacts::type,         &contacts::name,   &contacts::groupList};
+constexpr const FieldSpec *kContactFields[] = {&contacts::displayOrder, &contacts::record, &contacts::number,
+                                               &contacts::typeByte,     &contacts::type,   &contacts::name,
+                                               &contacts::groupList};
 constexpr ImageField kContactExtent[] = {region::contactOrder, region::contacts, region::groupRxLists};
+
+using namespace messages;
+constexpr const FieldSpec *kMessageFields[] = {
+    &callRecord,   &callName,    &callType,     &callStatus,  &callRelated, &callNumber, &outboxOrder,
+    &outboxMessage, &inboxMessage, &inboxContent, &inboxName,  &inboxNumber, &inboxYear,  &inboxMonth,
+    &inboxDay,     &inboxHour,   &inboxMinute,  &inboxLength, &inboxStatus, &inboxOrder,
+};
+constexpr ImageField kMessageExtent[] = {region::callRecords, region::outboxOrder, region::outbox, region::inbox,
+                                         region::inboxOrder};
 
 } // namespace
 
@@ -72,4 +79,10 @@ const RegionInfo contactRegion{
     .extent = kContactExtent,
     .fields = kContactFields,
     .factory = writeContactFactory,
+};
+
+const RegionInfo messageRegion{
+    .name = "dPMR messages",
+    .extent = kMessageExtent,
+    .fields = kMessageFields,
 };

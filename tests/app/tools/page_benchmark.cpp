@@ -4,6 +4,8 @@
 #include "app/app_globals.h"
 #include "app/program_pages.h"
 #include "app/program_regions.h"
+#include "channels/channel_record.h"
+#include "image/param_file.h"
 #include "image/image_blocks.h"
 #include "shell/main_frame.h"
 
@@ -72,14 +74,23 @@ int main(int argc, char **argv)
     }
     QApplication::processEvents();
 
-    const QString file = dir.filePath(QStringLiteral("Default.dat"));
+    // The worst case the user meets: all 256 channels in use, each with its alias.
+    ParamBytes param{};
+    ImageBytes full{};
+    readParamFile(dir.filePath(QStringLiteral("Default.dat")), param, full);
+    for (int n = 1; n <= 256; ++n) {
+        std::copy_n(channelRecord(full, 1 + n % 8), 32, channelRecord(full, n));
+        writeChannelAlias(full, n, QStringLiteral("CHANNEL %1").arg(n));
+    }
+    const QString file = dir.filePath(QStringLiteral("Full.dat"));
+    writeParamFile(file, param, full);
     const int runs = 20;
     const Figure openFile = time(runs, [&] { frame.OpenParamFile(file); });
     const Figure reload = time(runs, [&] { frame.SyncAllPages(true); });
     const Figure store = time(runs, [&] { frame.SyncAllPages(false); });
     const Figure prepare = time(runs, [&] { frame.PrepareTransfer(); });
 
-    std::printf("pages open: %d\n", open);
+    std::printf("pages open: %d; a file with all 256 channels in use\n", open);
     std::printf("start-up to the first window: %.1f ms\n", startUpMs);
     std::printf("%-34s %8s %8s\n", "", "mean ms", "worst ms");
     std::printf("%-34s %8.2f %8.2f\n", "File Open (read, validate, reload)", openFile.mean, openFile.worst);

@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QHeaderView>
 #include <QImage>
@@ -533,31 +532,6 @@ TEST_F(ProgramViewTest, HiddenButtons)
     EXPECT_EQ(RadioImage, factory);
     EXPECT_EQ(grid()->GetTextMatrix(1, chcol::Rx), frequencyFieldText(channelRecord(factory, 1)));
     g_strAppDir = appDir;
-}
-
-// Timing of a full load and store of 256 channels; run with --gtest_also_run_disabled_tests.
-TEST_F(ProgramViewTest, DISABLED_LoadAndStoreTiming)
-{
-    for (int n = 1; n <= 256; ++n) {
-        putRecord(RadioImage, n, n % 3 == 0 ? kDigit : n % 3 == 1 ? kAnalog : kAutoAna);
-        writeChannelAlias(RadioImage, n, QStringLiteral("CHANNEL %1").arg(n));
-    }
-    constexpr int kRuns = 20;
-    QElapsedTimer timer;
-    qint64 load = 0, store = 0;
-    for (int i = 0; i < kRuns; ++i) {
-        timer.start();
-        view->LoadFromImage();
-        load += timer.nsecsElapsed();
-        timer.start();
-        view->SaveToImage();
-        store += timer.nsecsElapsed();
-        // Alternate the image so every load rewrites the cells.
-        for (int n = 1; n <= 256; ++n)
-            writeChannelAlias(RadioImage, n, QStringLiteral("CH %1 RUN %2").arg(n).arg(i));
-    }
-    std::printf("channel list of 256 rows: load %.2f ms, store %.2f ms (mean of %d)\n", load / 1e6 / kRuns,
-                store / 1e6 / kRuns, kRuns);
 }
 
 TEST_F(ProgramViewTest, ReloadKeepsTheGridWhereItWasScrolled)

@@ -1,0 +1,57 @@
+#include "signalling/dpmr/inbox/inbox_dlg.h"
+
+#include "image/image.h"
+#include "signalling/grid/grid_ctrl_ui.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+
+CInboxDlg::CInboxDlg(QWidget *parent) : CDpmrGridPage(parent)
+{
+    m_clearCurrent = newButton(tr("Clear current"));
+    m_clearAll = newButton(tr("Clear all"));
+    setupGrid(QStringList{QString()} + inboxColumns());
+    grid()->SetEditable(false);
+    grid()->SetFrameFocusCell(false);
+    grid()->horizontalHeader()->setStretchLastSection(true);
+    connect(m_clearCurrent, &QPushButton::clicked, this, &CInboxDlg::OnClearCurrent);
+    connect(m_clearAll, &QPushButton::clicked, this, &CInboxDlg::OnClearAll);
+}
+
+void CInboxDlg::LoadFromImage()
+{
+    m_rows = loadInboxRows(RadioImage);
+    showRows();
+    grid()->resizeColumnsToContents();
+    grid()->SetColumnWidth(0, 50);
+}
+
+void CInboxDlg::SaveToImage() { storeInbox(RadioImage, m_rows); }
+
+void CInboxDlg::showRows()
+{
+    setEntryCount(int(m_rows.size()));
+    for (int i = 0; i < int(m_rows.size()); ++i)
+        for (int c = 0; c < m_rows[std::size_t(i)].cells.size(); ++c)
+            grid()->SetItemText(i + 1, c + 1, m_rows[std::size_t(i)].cells[c]);
+    const bool any = !m_rows.empty();
+    m_clearCurrent->setEnabled(any);
+    m_clearAll->setEnabled(any);
+}
+
+void CInboxDlg::OnClearCurrent()
+{
+    const int entry = focusEntry();
+    if (entry < 0)
+        return;
+    const int col = grid()->GetFocusCell().col;
+    m_rows.erase(m_rows.begin() + entry);
+    showRows();
+    focusAfterDelete(entry + 1, col);
+}
+
+void CInboxDlg::OnClearAll()
+{
+    m_rows.clear();
+    showRows();
+}

@@ -1,0 +1,85 @@
+#include "signalling/dpmr/inbox/inbox_messages.h"
+
+#include "image/encodings.h"
+#include "signalling/dpmr/dpmr_layout.h"
+#include "signalling/dpmr/dpmr_references.h"
+#include "variants/variant.h"
+
+#include <QCoreApplication>
+#include <QDate>
+
+#include <algorithm>
+
+namespace {
+
+using namespace messages;
+
+QString contentText(const ImageBytes &image, int slot)
+{
+    const ImageField field = inboxContent.record(slot).at;
+    const uint8_t *bytes = fieldPtr(image, field);
+    int length = 0;
+    while (length < kMessageBytes && bytes[length] != 0xFF && bytes[length] != 0x00)
+        ++length;
+    return variant().textCodec().decode(QByteArrayView(bytes, length));
+}
+
+QString lengthText(uint8_t length) { return length >= 1 && length <= kMessageBytes ? QString::number(length) : QString(); }
+
+} // namespace
+
+QStringList inboxColumns()
+{
+    return {QCoreApplication::translate("Field", "Name"),   QCoreApplication::translate("Field", "Number"),
+            QCoreApplication::translate("Field", "Length"), QCoreApplication::translate("Field", "Status"),
+            QCoreApplication::translate("Field", "Time"),   QCoreApplication::translate("Field", "Content")};
+}
+
+QString inboxTimeText(uint8_t yearLow, uint8_t yearHigh, uint8_t month, uint8_t day, uint8_t hour, uint8_t minute)
+{
+    const int year = 100 * BcdToByte(yearHigh) + BcdToByte(yearLow);
+    if (year < 100 || year > 9999 || !QDate::isValid(year, month, day) || hour > 23 || minute > 59)
+        return {};
+    return QStringLiteral("%1-%2-%3 %4:%5").arg(year).arg(month).arg(day).arg(hour).arg(minute);
+}
+
+std::vector<InboxRow> loadInboxRows(const ImageBytes &image)
+{
+    std::vector<InboxRow> rows;
+    std::vector<int> shown;
+    const ConstImageBlocks blocks = dpmrBlocks(image);
+    for (int i = 0; i < kInboxCount; ++i) {
+        const int slot = getU8(image, inboxOrder.at.byte(i));
+        if (slot >= kInboxCount)
+            break;
+        if (std::find(shown.begin(), shown.end(), slot) != shown.end())
+            continue;
+        shown.push_back(slot);
+        const FieldSpec status = inboxStatus.record(slot);
+        const uint8_t *year = fieldPtr(image, inboxYear.record(slot).at);
+        const ImageField message = inboxMessage.record(slot).at;
+        rows.push_back(
+            {{readFieldText(blocks, inboxName.record(slot)), readFieldDigits(blocks, inboxNumber.record(slot)),
+              lengthText(getU8(image, inboxLength.record(slot).at)),
+              fieldEntryTexts(status).at(fieldFlagOn(status, readField(image, status)) ? 1 : 0),
+              inboxTimeText(year[0], year[1], getU8(image, inboxMonth.record(slot).at), getU8(image, inboxDay.record(slot).at),
+                            getU8(image, inboxHour.record(slot).at), getU8(image, inboxMinute.record(slot).at)),
+              contentText(image, slot)},
+             QByteArray(reinterpret_cast<const char *>(fieldPtr(image, message)), message.size)});
+    }
+    return rows;
+}
+
+void storeInbox(ImageBytes &image, const std::vector<InboxRow> &rows)
+{
+    fillField(image, inboxOrder.at, 0xFF);
+    for (int slot = 0; slot < kInboxCount; ++slot) {
+        const ImageField message = inboxMessage.record(slot).at;
+        fillField(image, message, 0xFF);
+        if (slot >= int(rows.size()))
+            continue;
+        const QByteArray &bytes = rows[std::size_t(slot)].bytes;
+        std::copy_n(bytes.constData(), std::min<qsizetype>(message.size, bytes.size()), fieldPtr(image, message));
+        setU8(image, inboxOrder.at.byte(slot), uint8_t(slot));
+    }
+}
