@@ -102,9 +102,6 @@ TEST(UntranslatedZh, NoEnglishTextIsShown)
     // Data, not texts of the program: the port offered, the folder the file dialog shows, and the
     // caption File New keeps in English.
     QSet<QString> data = {port, QStringLiteral("ttyS0"), QStringLiteral("Warning"), g_strDataDir};
-    // The no-tone text of the channel editors, which the logic compares: it comes with the Chinese
-    // channel rules, through the variant.
-    data.insert(QStringLiteral("None"));
     const std::vector<ShownText> english = englishTexts(texts, data);
     EXPECT_TRUE(english.empty()) << "still English:" << listed(english);
     EXPECT_GT(texts.size(), 100u) << "the walk reaches the windows";
