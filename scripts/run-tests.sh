@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs every test (headless); then builds the
-# core tests again with AddressSanitizer and UndefinedBehaviorSanitizer and runs them.
+# tests again with AddressSanitizer and UndefinedBehaviorSanitizer and runs them all again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -12,7 +12,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
-core_tests="app|image|zh|channels|link"
 cmake -S . -B "$build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
-cmake --build "$build-asan" -j "$jobs" --target test_app test_image test_zh test_channels test_link
-ctest --test-dir "$build-asan" --output-on-failure -j "$jobs" -R "^($core_tests)\$"
+cmake --build "$build-asan" -j "$jobs"
+ctest --test-dir "$build-asan" --output-on-failure -j "$jobs"

@@ -1,8 +1,10 @@
 #include "app/access_codes.h"
 
-QString g_strProfessionCode = QStringLiteral("KRW561");
-QString g_strWorkModeCode = QStringLiteral("MDJ305");
-QString g_strBandEditCode = QStringLiteral("QVT947");
+#include "variants/variant.h"
+
+QString g_strProfessionCode = QString::fromLatin1(variant().accessCodeDefaults().profession);
+QString g_strWorkModeCode = QString::fromLatin1(variant().accessCodeDefaults().workMode);
+QString g_strBandEditCode = QString::fromLatin1(variant().accessCodeDefaults().bandEdit);
 
 bool accessCodeMatches(const QString &typed, const QString &code)
 {

@@ -34,7 +34,8 @@ void ReadProgramSettings(const QString &appDir)
     const QString dual = g_IniFile.GetString(setup, QStringLiteral("Daul"), QString());
     g_bDualMode = UnscrambleIniValue(dual, g_wIniKey) == kDualCode ? 1 : 0;
     g_strDataDir = g_strAppDir + QStringLiteral("DATA");
-    g_strImageDir = g_strAppDir + QStringLiteral("IMG/");
+    // A build without the picture folder draws its key pictures itself.
+    g_strImageDir = variant().usesImageDir() ? g_strAppDir + QStringLiteral("IMG/") : QString();
 }
 
 void CreateProgramFolders(bool withImageDir)

@@ -16,7 +16,7 @@ extern quint16 g_wIniKey;            // [Setup] Key: key of the scrambled mode v
 extern unsigned char g_bProfessionMode; // 1 = Profession, 0 = Amateur
 extern unsigned char g_bDualMode;       // 1 = Dual, 0 = Single
 extern QString g_strDataDir;         // DATA beside the executable (no trailing '/')
-extern QString g_strImageDir;        // IMG/ beside the executable
+extern QString g_strImageDir;        // IMG/ beside the executable; empty where the build has none
 
 // The 4-character codes of the two stored mode flags.
 inline const QString kProfessionCode = QStringLiteral("PROF");

@@ -1,5 +1,7 @@
 #include "channels/channel_record.h"
 
+#include "channels/channel_rules.h"
+
 #include <QCoreApplication>
 
 #include <cstring>
@@ -132,7 +134,8 @@ bool isChannelInUse(const ImageBytes &image, int n, EmptyMarker marker)
 
 // ---- Tone codes -------------------------------------------------------------------------------
 
-QString toneNoneText() { return QStringLiteral("None"); }
+// Compared with typed text, so never translated: each build's table holds its own.
+QString toneNoneText() { return QString::fromUtf8(channelListRules().none); }
 
 QString ToneCodeToText(uint8_t lo, uint8_t hi)
 {

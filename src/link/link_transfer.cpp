@@ -148,21 +148,41 @@ void abandon(CSerialPort &port) { port.Write(kWriteEnd.data(), int(kWriteEnd.siz
 } // namespace
 } // namespace radiolink
 
+namespace radiolink {
+namespace {
+
+// The start of every session: the port opened, the radio put into programming mode and
+// identified. False, with the job's message set, when any of it fails. whole: the identification
+// must arrive complete.
+bool startSession(LinkJob &job, CSerialPort &port, bool whole, int readConstantMs = -1)
+{
+    job.m_bSuccess = 0;
+    job.message.clear();
+    if (!port.Open(job.portName)) {
+        fail(job, job.plan->portError + u'\n' + port.ErrorText());
+        return false;
+    }
+    if (readConstantMs >= 0)
+        port.setReadConstantMs(readConstantMs);
+    if (job.portOpened)
+        job.portOpened();
+    if (!handshake(port) || !identify(port, job.ident, job.identLength, whole)) {
+        fail(job, job.plan->commError);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+} // namespace radiolink
+
 int LinkThreadProc(LinkJob &job)
 {
     using namespace radiolink;
     const LinkPlan &plan = *job.plan;
-    job.m_bSuccess = 0;
-    job.message.clear();
-
     CSerialPort port;
-    if (!port.Open(job.portName))
-        return fail(job, plan.portError + u'\n' + port.ErrorText());
-    if (job.portOpened)
-        job.portOpened();
-
-    if (!handshake(port) || !identify(port, job.ident, job.identLength))
-        return fail(job, plan.commError);
+    if (!startSession(job, port, false))
+        return 0;
 
     const bool read = job.m_bRead != 0;
     const std::vector<LinkBlock> blocks = splitBlocks(read ? plan.readRanges : plan.writeRanges);
@@ -216,19 +236,9 @@ int IdentityThreadProc(LinkJob &job)
 {
     using namespace radiolink;
     const LinkPlan &plan = *job.plan;
-    job.m_bSuccess = 0;
-    job.message.clear();
-
     CSerialPort port;
-    if (!port.Open(job.portName))
-        return fail(job, plan.portError + u'\n' + port.ErrorText());
-    port.setReadConstantMs(kIdentityReadConstantMs);
-    if (job.portOpened)
-        job.portOpened();
-
-    int identLength = 0;
-    if (!handshake(port) || !identify(port, job.ident, identLength, true))
-        return fail(job, plan.commError);
+    if (!startSession(job, port, true, kIdentityReadConstantMs))
+        return 0;
 
     const LinkBlock block{identityFrame.addr, uint8_t(identityFrame.size)};
     bool ok = false;

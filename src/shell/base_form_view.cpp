@@ -5,9 +5,9 @@
 
 #include <QKeyEvent>
 
-void CBaseFormView::loadBoundFields() { m_bindings.load({RadioImage, ParamBlock}); }
+void BoundControls::loadBoundFields() { m_bindings.load({RadioImage, ParamBlock}); }
 
-void CBaseFormView::storeBoundFields() { m_bindings.store({RadioImage, ParamBlock}); }
+void BoundControls::storeBoundFields() { m_bindings.store({RadioImage, ParamBlock}); }
 
 void CBaseFormView::keyPressEvent(QKeyEvent *event)
 {
@@ -18,7 +18,3 @@ void CBaseFormView::keyPressEvent(QKeyEvent *event)
     }
     QWidget::keyPressEvent(event);
 }
-
-void CBasePageDlg::loadBoundFields() { m_bindings.load({RadioImage, ParamBlock}); }
-
-void CBasePageDlg::storeBoundFields() { m_bindings.store({RadioImage, ParamBlock}); }

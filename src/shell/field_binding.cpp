@@ -82,6 +82,16 @@ void setInputRule(QLineEdit *edit, const InputRule &rule)
     edit->setValidator(new InputRuleValidator(edit, rule));
 }
 
+InputRule inputRule(const QString &chars, int maxChars, bool upperCase, std::function<bool(QChar)> refuses)
+{
+    InputRule rule;
+    rule.chars = chars;
+    rule.maxChars = maxChars;
+    rule.upperCase = upperCase;
+    rule.refuses = std::move(refuses);
+    return rule;
+}
+
 InputRule inputRuleFor(const FieldSpec &f)
 {
     InputRule rule;

@@ -80,6 +80,8 @@ struct InputRule
     std::function<bool(QChar)> refuses{};
 };
 void setInputRule(QLineEdit *edit, const InputRule &rule);
+// A rule of its characters (empty: any), length, capitals and a rule of the moment.
+InputRule inputRule(const QString &chars, int maxChars, bool upperCase = false, std::function<bool(QChar)> refuses = {});
 
 // The rule a bound field's edit gets.
 InputRule inputRuleFor(const FieldSpec &f);

@@ -90,6 +90,12 @@ void CGridEditor::End()
         commit(editor);
 }
 
+void CGridEditor::Commit()
+{
+    for (QWidget *editor : m_editors)
+        commit(editor);
+}
+
 void CGridEditor::Place()
 {
     for (QWidget *editor : m_editors)

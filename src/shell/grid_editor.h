@@ -47,6 +47,8 @@ public:
     void Place();
     // Commits the open editor, as losing the focus does; the page's store calls it first.
     void End();
+    // Commits the open editor and hides it without giving the grid the focus.
+    void Commit();
 
     QWidget *openEditor() const;
     int editRow() const { return m_editRow; }

@@ -388,8 +388,9 @@ void CMainFrame::OnWorkMode()
         ReadBandLimits(RadioImage);
         ShowBandText();
     }
-    // The Basic page shows the dual-watch rows by the work mode: it closes (storing) either way.
-    if (m_activeFrame && m_activeFrame == pageFrame(PageKind::Basic))
+    // The Basic page shows the dual-watch rows by the work mode: it closes (storing) either way,
+    // where the build closes it at all.
+    if (variant().closesBasicPageAfterWorkMode() && m_activeFrame && m_activeFrame == pageFrame(PageKind::Basic))
         m_activeFrame->close();
 }
 

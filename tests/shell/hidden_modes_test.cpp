@@ -7,6 +7,7 @@
 #include "shell/message_box.h"
 #include "shell/mode_dlg.h"
 #include "shell/password_dlg.h"
+#include "support/modal_answers.h"
 
 #include <gtest/gtest.h>
 
@@ -27,52 +28,6 @@
 #include <memory>
 
 namespace {
-
-// Answers the modal dialogs a command opens, one action per dialog, in order.
-class ModalAnswers : public QObject
-{
-public:
-    explicit ModalAnswers(std::deque<std::function<void(QWidget *)>> actions) : m_actions(std::move(actions))
-    {
-        m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || modal == m_last || m_actions.empty())
-                return;
-            m_last = modal;
-            auto action = std::move(m_actions.front());
-            m_actions.pop_front();
-            action(modal);
-        });
-        m_timer.start();
-    }
-    bool done() const { return m_actions.empty(); }
-
-private:
-    std::deque<std::function<void(QWidget *)>> m_actions;
-    QTimer m_timer;
-    QWidget *m_last = nullptr;
-};
-
-std::function<void(QWidget *)> typeCode(const char *code)
-{
-    return [code](QWidget *w) {
-        auto *dlg = qobject_cast<CPasswordDlg *>(w);
-        ASSERT_TRUE(dlg);
-        dlg->edit()->setText(QString::fromLatin1(code));
-        dlg->OnOK();
-    };
-}
-
-std::function<void(QWidget *)> chooseMode(int entry)
-{
-    return [entry](QWidget *w) {
-        auto *dlg = qobject_cast<CModeDlg *>(w);
-        ASSERT_TRUE(dlg);
-        dlg->list()->setCurrentIndex(entry);
-        dlg->OnOK();
-    };
-}
 
 class HiddenModesTest : public ::testing::Test
 {

@@ -115,10 +115,7 @@ protected:
     // image.
     QSet<QString> data() const
     {
-        return {port, QStringLiteral("ttyS0"), QStringLiteral("Warning"), g_strDataDir, QStringLiteral("Name 1"),
-                // The no-tone text of the channel editors, which the logic compares: it comes with the
-                // Chinese channel rules, through the variant.
-                QStringLiteral("None")};
+        return {port, QStringLiteral("ttyS0"), QStringLiteral("Warning"), g_strDataDir, QStringLiteral("Name 1")};
     }
 
     ZhTranslation zh;

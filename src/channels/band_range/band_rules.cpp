@@ -2,6 +2,7 @@
 
 #include "app/access_codes.h"
 #include "image/encodings.h"
+#include "variants/variant.h"
 
 #include <algorithm>
 #include <limits>
@@ -11,7 +12,12 @@ using bandlimits::kLimitCount;
 
 int g_bBandEditUnlocked = 0;
 
-bool bandEditCodeMatches(const QString &text) { return accessCodeMatches(text, g_strBandEditCode); }
+bool bandEditCodeMatches(const QString &text)
+{
+    if (variant().accessCodeDefaults().bandEditMatchesCase)
+        return text == g_strBandEditCode;
+    return accessCodeMatches(text, g_strBandEditCode);
+}
 
 BandGrid readBandGrid(const ImageBytes &image)
 {

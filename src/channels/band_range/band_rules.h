@@ -20,7 +20,7 @@ enum : int { RxLower, RxUpper, TxLower, TxUpper };
 
 // Band editing is unlocked by its access code for the rest of the run.
 extern int g_bBandEditUnlocked;
-// Whether text is the code that unlocks band editing (letter case aside).
+// Whether text is the code that unlocks band editing (letter case aside, unless the build wants it).
 bool bandEditCodeMatches(const QString &text);
 
 // The image's band entries; a limit whose byte 3 is 0xFF or 0x00 is empty.

@@ -1,6 +1,7 @@
 #include "channels/band_range/freq_range_dlg.h"
 
 #include "app/app_globals.h"
+#include "channels/channel_rules.h"
 #include "image/image.h"
 #include "shell/field_binding.h"
 #include "shell/flex_grid.h"
@@ -73,8 +74,10 @@ CFreqRangeDlg::CFreqRangeDlg(QWidget *parent)
     m_editor->gridKey = [this](int key) { return gridKey(key); };
     connect(m_grid, &CFlexGrid::EnterCell, this, [this] { m_grid->SetHighLight(m_grid->GetMouseCol() == 0 ? 2 : 0); });
     connect(m_editButton, &QPushButton::clicked, this, &CFreqRangeDlg::OnEdit);
-    auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    connect(f11, &QShortcut::activated, this, [this] { ShowAccessRow(true); });
+    if (bandDialogRules().accessRowOnKey) {
+        auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
+        connect(f11, &QShortcut::activated, this, [this] { ShowAccessRow(true); });
+    }
 }
 
 CFreqRangeDlg::~CFreqRangeDlg()
@@ -103,7 +106,8 @@ void CFreqRangeDlg::OnInitDialog()
         return;
     m_initialised = true;
     m_grid->setEnabled(g_bBandEditUnlocked == 1);
-    ShowAccessRow(false);
+    // Where no key asks for the access row, it is always there.
+    ShowAccessRow(!bandDialogRules().accessRowOnKey);
     SetupBandGrid();
     LoadBands();
 }
@@ -165,8 +169,10 @@ void CFreqRangeDlg::OnEdit()
         return;
     g_bBandEditUnlocked = 1;
     m_grid->setEnabled(true);
-    ShowAccessRow(false);
-    m_accessEdit->clear();
+    if (bandDialogRules().accessRowOnKey) {
+        ShowAccessRow(false);
+        m_accessEdit->clear();
+    }
 }
 
 // ---- The cell editor --------------------------------------------------------------------------------
@@ -221,14 +227,15 @@ bool CFreqRangeDlg::gridKey(int key)
 void CFreqRangeDlg::keyPressEvent(QKeyEvent *event)
 {
     QWidget *focus = focusWidget();
+    const bool accessEditTakesKeys = bandDialogRules().accessEditTakesKeys;
     if (isEnter(event->key())) {
-        if (focus == m_accessEdit)
+        if (focus == m_accessEdit && accessEditTakesKeys)
             OnEdit();
         event->accept();
         return;
     }
-    // Escape closes, except from the Edit button.
-    if (event->key() == Qt::Key_Escape && focus == m_editButton) {
+    // Escape closes, except from the Edit button (and the access edit, where it takes no keys).
+    if (event->key() == Qt::Key_Escape && (focus == m_editButton || (focus == m_accessEdit && !accessEditTakesKeys))) {
         event->accept();
         return;
     }

@@ -1,5 +1,6 @@
 #include "channels/channel_form/channel_form.h"
 
+#include "channels/channel_rules.h"
 #include "channels/frequency_entry.h"
 #include "image/encodings.h"
 #include "image/field_value.h"
@@ -14,8 +15,7 @@ namespace {
 
 QString formText(const char *text) { return QCoreApplication::translate("ChannelForm", text); }
 
-template <std::size_t N>
-QStringList texts(const char *const (&list)[N])
+QStringList texts(std::span<const char *const> list)
 {
     QStringList out;
     for (const char *t : list)
@@ -23,28 +23,17 @@ QStringList texts(const char *const (&list)[N])
     return out;
 }
 
+const ChannelListRules &rules() { return channelListRules(); }
+
 const char *const kTypeTexts[] = {QT_TRANSLATE_NOOP("ChannelForm", "Analog"), QT_TRANSLATE_NOOP("ChannelForm", "Digital"),
                                   QT_TRANSLATE_NOOP("ChannelForm", "Auto(Digit)"),
                                   QT_TRANSLATE_NOOP("ChannelForm", "Auto(Ana)")};
 const char *const kDisplayTexts[] = {QT_TRANSLATE_NOOP("ChannelForm", "Channel number"),
                                      QT_TRANSLATE_NOOP("ChannelForm", "Channel name")};
-const char *const kSignalTypeTexts[] = {QT_TRANSLATE_NOOP("ChannelForm", "None"), QT_TRANSLATE_NOOP("ChannelForm", "DTMF"),
-                                        QT_TRANSLATE_NOOP("ChannelForm", "2 Tone"),
-                                        QT_TRANSLATE_NOOP("ChannelForm", "5 Tone")};
-const char *const kAnalogBusyTexts[] = {QT_TRANSLATE_NOOP("ChannelForm", "Off"), QT_TRANSLATE_NOOP("ChannelForm", "Carrier"),
-                                        QT_TRANSLATE_NOOP("ChannelForm", "CTC/DCS")};
-const char *const kDigitalBusyTexts[] = {QT_TRANSLATE_NOOP("ChannelForm", "Off"), QT_TRANSLATE_NOOP("ChannelForm", "Carrier"),
-                                         QT_TRANSLATE_NOOP("ChannelForm", "Color code")};
-const char *const kPttIdTexts[] = {QT_TRANSLATE_NOOP("ChannelForm", "None"), QT_TRANSLATE_NOOP("ChannelForm", "PTT ID 1"),
-                                   QT_TRANSLATE_NOOP("ChannelForm", "PTT ID 2"), QT_TRANSLATE_NOOP("ChannelForm", "PTT ID 3"),
-                                   QT_TRANSLATE_NOOP("ChannelForm", "PTT ID 4"), QT_TRANSLATE_NOOP("ChannelForm", "5 Tone")};
 const char *const kNewAlias = QT_TRANSLATE_NOOP("ChannelForm", "CH %1");
 
 constexpr int kSignalNone = 0;
-constexpr int kSignalDtmf = 1;
 constexpr int kSignalFiveTone = 3;
-constexpr int kSystemCount = 4;
-constexpr int kPttFiveTone = 5;
 constexpr int kColorCodeCount = 64;
 
 // A list's entry by stored code; a code the list does not have selects entry 0 (none when the
@@ -99,13 +88,13 @@ int ValueList::valueAt(int index, int none) const
 namespace chform {
 QStringList dialogChannelTypeTexts() { return texts(kTypeTexts); }
 QStringList displayModeTexts() { return texts(kDisplayTexts); }
-QStringList signalTypeTexts() { return texts(kSignalTypeTexts); }
-QStringList analogBusyTexts() { return texts(kAnalogBusyTexts); }
-QStringList digitalBusyTexts() { return texts(kDigitalBusyTexts); }
-QStringList pttIdTexts() { return texts(kPttIdTexts); }
-QString offText() { return formText(QT_TRANSLATE_NOOP("ChannelForm", "Off")); }
+QStringList signalTypeTexts() { return texts(rules().signalTypes); }
+QStringList analogBusyTexts() { return texts(rules().analogBusy); }
+QStringList digitalBusyTexts() { return texts(rules().digitalBusy); }
+QStringList pttIdTexts() { return texts(rules().pttIds); }
+QString offText() { return formText(rules().off); }
 QString autoText() { return formText(QT_TRANSLATE_NOOP("ChannelForm", "Auto")); }
-QString noneText() { return formText(QT_TRANSLATE_NOOP("ChannelForm", "None")); }
+QString noneText() { return formText(rules().none); }
 } // namespace chform
 
 // ---- The dependent lists ------------------------------------------------------------------------
@@ -130,31 +119,37 @@ ListChoice FillSqlModeList(int toneSignalState, const QString &remembered)
     return list;
 }
 
-ListChoice FillBusyLockList(const QString &rxTone, const QString &, int remembered)
+ListChoice FillBusyLockList(const QString &rxTone, const QString &txTone, int remembered)
 {
     ListChoice list;
     list.entries = chform::analogBusyTexts();
-    if (rxTone == toneNoneText())
+    if (!offersToneBusyLock(rxTone != toneNoneText(), txTone != toneNoneText()))
         list.entries.removeLast();
     list.selected = entryOr0(int(list.entries.size()), remembered);
     return list;
 }
 
+bool offersToneBusyLock(bool rxTone, bool txTone) { return rules().offersToneBusyLock(rxTone, txTone); }
+
 ListChoice FillSignalSystemList(int signalType)
 {
     ListChoice list;
-    if (signalType == kSignalDtmf)
+    // A signal type outside the list offers what "None" offers.
+    const int systems = rules().signalSystems[std::size_t(signalType >= 0 && signalType < 4 ? signalType : 0)];
+    if (systems < 0)
         return list;
     list.entries << chform::noneText();
-    if (signalType > kSignalDtmf)
-        for (int s = 1; s <= kSystemCount; ++s)
-            list.entries << QString::number(s);
+    for (int s = 1; s <= systems; ++s)
+        list.entries << QString::number(s);
     return list;
 }
 
 ListChoice UpdatePttIdList(ListChoice pttId, int signalType, int signalSystem)
 {
-    const QString fiveTone = chform::pttIdTexts().at(kPttFiveTone);
+    // Where the list does not follow the signal, it keeps every entry it was filled with.
+    if (!rules().pttIdFollowsSignal)
+        return pttId;
+    const QString fiveTone = chform::pttIdTexts().constLast();
     const bool allowed = signalType == kSignalFiveTone && signalSystem >= 1;
     const qsizetype at = pttId.entries.indexOf(fiveTone);
     if (allowed && at < 0) {

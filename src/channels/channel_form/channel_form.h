@@ -61,15 +61,19 @@ int ToneSignalState(int signalType, const QString &rxTone);
 // The squelch modes the state allows: 0 "Carrier"; 1 "Carrier", "Signal"; 2 "Carrier", "Tone"; 3 all
 // five. The remembered mode stays selected when the list still holds it (exact text), else entry 0.
 ListChoice FillSqlModeList(int toneSignalState, const QString &remembered);
-// "Off", "Carrier", and "CTC/DCS" unless the receive tone reads "None"; the remembered entry stays
-// selected when the list still has it, else entry 0.
+// "Off", "Carrier", and "CTC/DCS" where the tones allow it (in the English build unless the receive
+// tone reads "None"); the remembered entry stays selected when the list still has it, else entry 0.
 ListChoice FillBusyLockList(const QString &rxTone, const QString &txTone, int remembered);
-// The decode systems of a signal type: "None", "1".."4" for 2 Tone and 5 Tone; "None" alone for
-// None; no entry at all for DTMF (the stored system is then 0). Nothing is selected.
+// Whether "CTC/DCS" may be chosen with these tones present: the busy list and the channel grid's
+// store agree on it.
+bool offersToneBusyLock(bool rxTone, bool txTone);
+// The decode systems of a signal type: "None", then "1".."n" as the build offers them (English:
+// 4 for 2 Tone and 5 Tone; "None" alone for None; no entry at all for DTMF, whose stored system is
+// then 0). Nothing is selected.
 ListChoice FillSignalSystemList(int signalType);
 // "5 Tone" is offered while the signal type is 5 Tone and a system (1 or more) is selected: it is
 // appended when missing (the selection stays), and removed when no longer allowed, which selects
-// "None".
+// "None". A build whose PTT ID list does not follow the signal keeps the list as it is.
 ListChoice UpdatePttIdList(ListChoice pttId, int signalType, int signalSystem);
 
 // ---- The form -----------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "channels/channel_list/channel_rows.h"
 
 #include "channels/channel_record.h"
+#include "channels/channel_rules.h"
 #include "channels/frequency_entry.h"
 #include "image/band_table.h"
 #include "image/encodings.h"
@@ -169,14 +170,16 @@ void writeChannelRow(ImageBytes &image, int n, const ChannelRow &row)
     r.rxTone = isNoTone(v.rxTone) ? kNoTone : v.rxTone;
     r.txTone = isNoTone(v.txTone) ? kNoTone : v.txTone;
     const bool rxTonePresent = !isNoTone(v.rxTone);
-    const bool anyTone = rxTonePresent || !isNoTone(v.txTone);
+    const bool txTonePresent = !isNoTone(v.txTone);
+    const bool anyTone = rxTonePresent || txTonePresent;
 
     // The radio cannot open a squelch on a tone or signal the channel does not have.
     const int squelch = r.squelchMode;
     const int signal = r.signalType;
     if ((squelch == 1 && !anyTone) || (squelch == 2 && signal == 0) || (squelch == 3 && (signal == 0 || !anyTone)))
         r.squelchMode = 0;
-    if (r.analogBusyLock == 2 && !rxTonePresent)
+    // The busy lock that waits for the tone, where the channel edit dialog would not offer it.
+    if (r.analogBusyLock == 2 && !channelListRules().offersToneBusyLock(rxTonePresent, txTonePresent))
         r.analogBusyLock = 0;
 
     r.power = v.highPower() ? chan::kPowerHigh : 0;

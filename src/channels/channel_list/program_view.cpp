@@ -6,6 +6,7 @@
 #include "channels/channel_edit/channel_edit_dlg.h"
 #include "channels/channel_record.h"
 #include "channels/channel_region.h"
+#include "channels/channel_rules.h"
 #include "image/derived_data.h"
 #include "image/image.h"
 #include "image/param_file.h"
@@ -81,8 +82,14 @@ CProgramView::CProgramView(QWidget *parent)
     connect(m_editButton, &QPushButton::clicked, this, &CProgramView::OnEdit);
     connect(m_factoryButton, &QPushButton::clicked, this, &CProgramView::OnFactory);
     connect(m_abSwitchButton, &QPushButton::clicked, this, &CProgramView::OnABSwitch);
-    connect(m_grid, &CFlexGrid::EnterCell, this, [this] { m_grid->SetCellForeColor(kCurrentText); });
-    connect(m_grid, &CFlexGrid::LeaveCell, this, [this] { m_grid->SetCellForeColor(0); });
+    const ChannelGridRules &rules = channelGridRules();
+    if (rules.marksCurrentCell) {
+        connect(m_grid, &CFlexGrid::EnterCell, this, [this] { m_grid->SetCellForeColor(kCurrentText); });
+        connect(m_grid, &CFlexGrid::LeaveCell, this, [this] { m_grid->SetCellForeColor(0); });
+    }
+    if (rules.highlightsByPointer)
+        connect(m_grid, &CFlexGrid::EnterCell, this, [this] { m_grid->SetHighLight(m_grid->GetMouseCol() == 0 ? 2 : 0); });
+    m_editor->setCommitOnScroll(rules.commitsOnScroll);
 }
 
 CProgramView::~CProgramView()
@@ -233,7 +240,14 @@ QComboBox *CProgramView::toneEditor() const { return m_toneEditor; }
 
 void CProgramView::PlaceCellEditor() { m_editor->Place(); }
 
-void CProgramView::EndCellEdit() { m_editor->End(); }
+void CProgramView::EndCellEdit()
+{
+    // The open editor commits into the cell it was opened on, wherever the grid has scrolled to.
+    if (channelGridRules().focusesGridToCommit)
+        m_editor->End();
+    else
+        m_editor->Commit();
+}
 
 QWidget *CProgramView::beginEdit(int row, int &col)
 {

@@ -1,12 +1,8 @@
 #include "link/model/identity_layout.h"
 
-const IdentityLayout &identityLayout()
-{
-    static const IdentityLayout layout{
-        identity::serial, 8, identity::model, identity::machineCode, identity::firmware, identity::lastProgrammed,
-    };
-    return layout;
-}
+#include "variants/variant.h"
+
+const IdentityLayout &identityLayout() { return variant().identityLayout(); }
 
 namespace {
 

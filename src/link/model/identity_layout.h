@@ -35,7 +35,12 @@ struct IdentityLayout
     ImageField lastProgrammed;  // 4 BCD bytes: year mod 100, year / 100, month, day; shown only
 };
 
-// The layout of this build's radios.
+// The layout of this build's radios (the variant's).
 const IdentityLayout &identityLayout();
+
+// The layout of the identity block above.
+constexpr IdentityLayout kIdentityLayout{
+    identity::serial, 8, identity::model, identity::machineCode, identity::firmware, identity::lastProgrammed,
+};
 
 extern const RegionInfo identityRegion;

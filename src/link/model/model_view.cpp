@@ -32,15 +32,6 @@ QString printableChars()
     return chars.toUpper();
 }
 
-InputRule typingRule(const QString &chars, int maxChars, bool upperCase = false)
-{
-    InputRule rule;
-    rule.chars = chars;
-    rule.maxChars = maxChars;
-    rule.upperCase = upperCase;
-    return rule;
-}
-
 // The identity exchange asks for the Profession mode's code, with the hidden commands' prompt.
 bool askAccessCode(QWidget *parent)
 {
@@ -64,19 +55,19 @@ CModelView::CModelView(QWidget *parent) : CBaseFormView(parent)
     const IdentityLayout &layout = identityLayout();
     m_model = new QLineEdit(this);
     m_model->setObjectName(QStringLiteral("model"));
-    setInputRule(m_model, typingRule(kLetters + kDigits + u'-', layout.model.size));
+    setInputRule(m_model, inputRule(kLetters + kDigits + u'-', layout.model.size));
     m_model->setEnabled(false);
     m_firmware = new QLineEdit(this);
     m_firmware->setObjectName(QStringLiteral("firmware"));
-    setInputRule(m_firmware, typingRule(printableChars(), layout.firmware.size));
+    setInputRule(m_firmware, inputRule(printableChars(), layout.firmware.size));
     m_firmware->setReadOnly(true);
     m_serial = new QLineEdit(this);
     m_serial->setObjectName(QStringLiteral("serial"));
-    setInputRule(m_serial, typingRule(kDigits + kLetters, layout.serialChars, true));
+    setInputRule(m_serial, inputRule(kDigits + kLetters, layout.serialChars, true));
     m_serial->setEnabled(false);
     m_lastProgram = new QLineEdit(this);
     m_lastProgram->setObjectName(QStringLiteral("lastProgram"));
-    setInputRule(m_lastProgram, typingRule(QString(), 10));
+    setInputRule(m_lastProgram, inputRule(QString(), 10));
     m_lastProgram->setReadOnly(true);
 
     auto *form = new QFormLayout;
@@ -87,7 +78,7 @@ CModelView::CModelView(QWidget *parent) : CBaseFormView(parent)
     if (layout.machineCode.size > 0) {
         m_machineCode = new QLineEdit(this);
         m_machineCode->setObjectName(QStringLiteral("machineCode"));
-        setInputRule(m_machineCode, typingRule(QString(), 0, true));
+        setInputRule(m_machineCode, inputRule(QString(), 0, true));
         m_machineCode->setEnabled(false);
         m_machineCode->setMinimumWidth(m_machineCode->fontMetrics().horizontalAdvance(QString(20, u'W')));
         form->addRow(tr("Machine code"), m_machineCode);

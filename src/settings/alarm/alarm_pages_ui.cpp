@@ -70,7 +70,8 @@ void fillRevertList(QComboBox *list, const std::vector<int> &choices)
 {
     const QSignalBlocker blocker(list);
     list->clear();
-    list->addItem(QCoreApplication::translate("Field", "Current"));
+    for (const char *head : alarmPageRules().revertHead)
+        list->addItem(QCoreApplication::translate("Field", head));
     for (int n : choices)
         list->addItem(QString::number(n), n);
 }

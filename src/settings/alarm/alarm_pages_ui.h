@@ -32,7 +32,7 @@ struct AlarmWidgets
     void apply(const alarms::AlarmControls &c) const;
 };
 
-// Fills the revert list: "Current", then the channels.
+// Fills the revert list: its head ("Current"), then the channels.
 void fillRevertList(QComboBox *list, const std::vector<int> &choices);
 
 class QKeyEvent;

@@ -4,6 +4,7 @@
 #include "settings/alarm/alarm_layout.h"
 #include "signalling/dtmf/dtmf_layout.h"
 #include "signalling/five_tone/five_tone_layout.h"
+#include "variants/variant.h"
 
 #include <QCoreApplication>
 
@@ -149,3 +150,28 @@ uint8_t idCodeValue(const std::vector<IdCodeEntry> &entries, int entry)
 }
 
 } // namespace alarms
+
+namespace {
+
+const char *const kRevertHead[] = {QT_TRANSLATE_NOOP("Field", "Current")};
+
+// A new ID type: its codes' enabling, and the auto call an alarm call without an ID forces.
+void englishIdTypeRule(alarms::AlarmControls &c)
+{
+    alarms::analogIdRule(c);
+    alarms::analogAutoCallRule(c);
+}
+
+} // namespace
+
+const AlarmPageRules &englishAlarmRules()
+{
+    static const AlarmPageRules en{
+        kRevertHead,       alarms::revertChannelEntry, alarms::revertChannelValue, alarms::idCodeEntries,
+        alarms::analogTypeRule, englishIdTypeRule, alarms::analogModeRules, alarms::analogAutoCallRule,
+        true,
+    };
+    return en;
+}
+
+const AlarmPageRules &alarmPageRules() { return variant().alarmRules(); }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <span>
 #include <vector>
 
 // The rules of the two alarm pages as plain functions: which controls each choice enables, the
@@ -69,6 +70,7 @@ struct IdCodeEntry
     QString text;
     int row;
 };
+
 // For ID type "None" the single entry "None" (row 0); for "DTMF" the aliases of the DTMF code rows
 // in use, for "5 Tone" those of the 5-tone contacts in use, with their row numbers 1..16; for any
 // other value no entry.
@@ -79,3 +81,27 @@ int idCodeEntry(const std::vector<IdCodeEntry> &entries, uint8_t code);
 uint8_t idCodeValue(const std::vector<IdCodeEntry> &entries, int entry);
 
 } // namespace alarms
+
+// What the builds' alarm pages differ in.
+struct AlarmPageRules
+{
+    // The revert list: these entries (translated), then the channels; the entry a stored value
+    // selects (-1 for a channel not offered) and the value an entry stores.
+    std::span<const char *const> revertHead;
+    int (*revertEntry)(const std::vector<int> &choices, uint16_t value);
+    uint16_t (*revertValue)(const std::vector<int> &choices, int entry);
+    // The analog page's ID code list for an ID type.
+    std::vector<alarms::IdCodeEntry> (*idCodeEntries)(ConstImageBlocks blocks, int idType);
+    // The analog page's rules: at the end of a load and on a type change; after a new ID type has
+    // rebuilt the ID code list; on a mode change; on a click of "Auto eme call".
+    void (*analogTypeRule)(alarms::AlarmControls &c);
+    void (*analogIdTypeRule)(alarms::AlarmControls &c);
+    void (*analogModeRule)(alarms::AlarmControls &c);
+    void (*analogAutoCallRule)(alarms::AlarmControls &c);
+    // Whether the analog page refuses "Eme call" without an ID (and remembers the mode for it).
+    bool refusesEmeCallWithoutId;
+};
+// The rules of the English build.
+const AlarmPageRules &englishAlarmRules();
+// The rules of this build (the variant's).
+const AlarmPageRules &alarmPageRules();

@@ -49,7 +49,7 @@ void CAnalogAlarmDlg::RefreshLists()
 
 void CAnalogAlarmDlg::FillIdCodeList(int type)
 {
-    m_idCodes = idCodeEntries({RadioImage, ParamBlock}, type);
+    m_idCodes = alarmPageRules().idCodeEntries({RadioImage, ParamBlock}, type);
     const QSignalBlocker blocker(m_w.idCode);
     m_w.idCode->clear();
     for (const IdCodeEntry &e : m_idCodes)
@@ -71,7 +71,7 @@ void CAnalogAlarmDlg::LoadFromImage()
     {
         const QSignalBlocker blocker(m_w.revert);
         m_w.revert->setCurrentIndex(
-            std::max(revertChannelEntry(m_revertChoices, readField(RadioImage, analogRevertChannel)), 0));
+            std::max(alarmPageRules().revertEntry(m_revertChoices, readField(RadioImage, analogRevertChannel)), 0));
     }
     ApplyTypeRule();
     // A refusal goes back to what the page shows now, never to a choice of another image.
@@ -83,7 +83,7 @@ void CAnalogAlarmDlg::SaveToImage()
     storeBoundFields();
     m_raw.store({RadioImage, ParamBlock});
     writeField(RadioImage, idCode, idCodeValue(m_idCodes, m_w.idCode->currentIndex()));
-    writeField(RadioImage, analogRevertChannel, revertChannelValue(m_revertChoices, m_w.revert->currentIndex()));
+    writeField(RadioImage, analogRevertChannel, alarmPageRules().revertValue(m_revertChoices, m_w.revert->currentIndex()));
 }
 
 void CAnalogAlarmDlg::rememberChoices()
@@ -99,14 +99,14 @@ void CAnalogAlarmDlg::OnModeFocus() { m_rememberedMode = std::max(m_w.mode->curr
 void CAnalogAlarmDlg::ApplyTypeRule()
 {
     AlarmControls c = m_w.read();
-    analogTypeRule(c);
+    alarmPageRules().analogTypeRule(c);
     m_w.apply(c);
 }
 
 void CAnalogAlarmDlg::ApplyAutoCallRule()
 {
     AlarmControls c = m_w.read();
-    analogAutoCallRule(c);
+    alarmPageRules().analogAutoCallRule(c);
     m_w.apply(c);
 }
 
@@ -114,7 +114,7 @@ void CAnalogAlarmDlg::OnIdTypeChange(int index)
 {
     if (index == m_rememberedIdType)
         return;
-    if (analogRefusesIdType(index, m_w.mode->currentIndex())) {
+    if (alarmPageRules().refusesEmeCallWithoutId && analogRefusesIdType(index, m_w.mode->currentIndex())) {
         {
             const QSignalBlocker blocker(m_w.idType);
             m_w.idType->setCurrentIndex(m_rememberedIdType);
@@ -124,17 +124,18 @@ void CAnalogAlarmDlg::OnIdTypeChange(int index)
     }
     FillIdCodeList(index);
     AlarmControls c = m_w.read();
-    analogIdRule(c);
-    analogAutoCallRule(c);
+    alarmPageRules().analogIdTypeRule(c);
     m_w.apply(c);
     m_rememberedIdType = index;
 }
 
 void CAnalogAlarmDlg::OnModeChange(int index)
 {
-    if (index == m_rememberedMode)
+    // Only a page that refuses a mode remembers one to go back to.
+    const bool refuses = alarmPageRules().refusesEmeCallWithoutId;
+    if (refuses && index == m_rememberedMode)
         return;
-    if (analogRefusesMode(index, m_w.idType->currentIndex())) {
+    if (refuses && analogRefusesMode(index, m_w.idType->currentIndex())) {
         {
             const QSignalBlocker blocker(m_w.mode);
             m_w.mode->setCurrentIndex(m_rememberedMode);
@@ -143,7 +144,7 @@ void CAnalogAlarmDlg::OnModeChange(int index)
         return;
     }
     AlarmControls c = m_w.read();
-    analogModeRules(c);
+    alarmPageRules().analogModeRule(c);
     m_w.apply(c);
     m_rememberedMode = index;
 }

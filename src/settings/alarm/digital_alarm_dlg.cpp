@@ -42,8 +42,9 @@ void CDigitalAlarmDlg::LoadFromImage()
     m_raw.load({RadioImage, ParamBlock});
     {
         const QSignalBlocker blocker(m_w.revert);
-        // A channel the list does not offer shows "Current".
-        m_w.revert->setCurrentIndex(std::max(revertChannelEntry(m_revertChoices, readField(RadioImage, revertChannel)), 0));
+        // A channel the list does not offer shows the first entry ("Current").
+        m_w.revert->setCurrentIndex(
+            std::max(alarmPageRules().revertEntry(m_revertChoices, readField(RadioImage, revertChannel)), 0));
     }
     ApplyTypeRule();
 }
@@ -52,7 +53,7 @@ void CDigitalAlarmDlg::SaveToImage()
 {
     storeBoundFields();
     m_raw.store({RadioImage, ParamBlock});
-    writeField(RadioImage, revertChannel, revertChannelValue(m_revertChoices, m_w.revert->currentIndex()));
+    writeField(RadioImage, revertChannel, alarmPageRules().revertValue(m_revertChoices, m_w.revert->currentIndex()));
 }
 
 void CDigitalAlarmDlg::ApplyTypeRule()

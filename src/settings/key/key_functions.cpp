@@ -2,6 +2,7 @@
 
 #include "image/field_value.h"
 #include "settings/key/key_layout.h"
+#include "variants/variant.h"
 
 namespace {
 
@@ -12,13 +13,24 @@ constexpr KeyPress kPresses[] = {
     {&key::p2Short, KeyPicture::P2, true},    {&key::p2Long, KeyPicture::P2, true},
 };
 
+bool englishOffersChoice(uint8_t code, int companyIndex) { return code != key::kFlashlight || (companyIndex & 1) != 0; }
+bool englishOffersPanelRows(int companyIndex) { return (companyIndex & 2) != 0; }
+
+const KeyRules &rules() { return variant().keyRules(); }
+
 bool hasName(int code) { return code >= 0 && code < int(KeyFunctionNames().size()); }
 
 QString nameOf(int code) { return QString::fromUtf8(KeyFunctionNames()[std::size_t(code)]); }
 
 } // namespace
 
-std::span<const char *const> KeyFunctionNames() { return key::kFunctionNames; }
+const KeyRules &englishKeyRules()
+{
+    static const KeyRules en{key::kFunctionNames, key::kChoiceCodes, englishOffersChoice, englishOffersPanelRows};
+    return en;
+}
+
+std::span<const char *const> KeyFunctionNames() { return rules().names; }
 
 QString FunctionNameFromCode(int code, int defaultCode)
 {
@@ -39,13 +51,13 @@ int FunctionCodeFromName(const QString &name, int defaultCode)
 QStringList keyFunctionChoices(int companyIndex)
 {
     QStringList names;
-    for (uint8_t code : key::kChoiceCodes)
-        if (code != key::kFlashlight || (companyIndex & 1))
+    for (uint8_t code : rules().choiceCodes)
+        if (hasName(code) && rules().offersChoice(code, companyIndex))
             names << nameOf(code);
     return names;
 }
 
-bool keyPanelRowsOffered(int companyIndex) { return (companyIndex & 2) != 0; }
+bool keyPanelRowsOffered(int companyIndex) { return rules().offersPanelRows(companyIndex); }
 
 QString PairMonitor(const QString &field, const QString &partner)
 {

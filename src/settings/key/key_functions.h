@@ -11,6 +11,18 @@
 // The key-function vocabulary and the Key page's rules, as plain functions of names and codes.
 // Names are the untranslated entries of KeyFunctionNames; the page shows their translations.
 
+// What the builds' Key pages differ in: the vocabulary (the names compared are the names listed),
+// the functions offered, and which feature tests of [Setup] CompanyIndex decide the rows.
+struct KeyRules
+{
+    std::span<const char *const> names;        // KeyFunctionNames, by code (UTF-8)
+    std::span<const uint8_t> choiceCodes;      // the functions each list offers, in order
+    bool (*offersChoice)(uint8_t code, int companyIndex);
+    bool (*offersPanelRows)(int companyIndex);  // the P1 and P2 rows
+};
+// The rules of the English build.
+const KeyRules &englishKeyRules();
+
 // The name of every key-function code, indexed by the code.
 std::span<const char *const> KeyFunctionNames();
 
@@ -20,9 +32,10 @@ QString FunctionNameFromCode(int code, int defaultCode);
 // The first code whose name equals name exactly; defaultCode when none does (an empty name too).
 int FunctionCodeFromName(const QString &name, int defaultCode);
 
-// The names each key's list offers, in order: Flashlight only with feature bit 0.
+// The names each key's list offers, in order (in the English build Flashlight only with feature
+// bit 0).
 QStringList keyFunctionChoices(int companyIndex);
-// Whether the P1 and P2 rows are offered (feature bit 1).
+// Whether the P1 and P2 rows are offered (in the English build with feature bit 1).
 bool keyPanelRowsOffered(int companyIndex);
 
 // A short and a long press share Monitor: the partner's name after field changed to the name

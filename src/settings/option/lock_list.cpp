@@ -1,6 +1,7 @@
 #include "settings/option/lock_list.h"
 
 #include "settings/option/option_layout.h"
+#include "variants/variant.h"
 
 namespace {
 
@@ -14,15 +15,24 @@ constexpr LockBox kBoxes[] = {
 
 constexpr int kAutoLock = 2;
 
-} // namespace
-
-std::span<const LockBox> lockBoxes() { return kBoxes; }
-
-bool lockBoxOffered(const LockBox &box, int companyIndex)
+bool englishOffersLockBox(const LockBox &box, int companyIndex)
 {
     if (box.neverShown)
         return false;
     return !box.panelKey || (companyIndex & 2) != 0;
 }
+
+} // namespace
+
+const OptionRules &englishOptionRules()
+{
+    // "25.5": the Vox delay's four characters.
+    static const OptionRules en{englishOffersLockBox, 4};
+    return en;
+}
+
+std::span<const LockBox> lockBoxes() { return kBoxes; }
+
+bool lockBoxOffered(const LockBox &box, int companyIndex) { return variant().optionRules().offersLockBox(box, companyIndex); }
 
 bool autoLockTimeApplies(int keyLockIndex) { return keyLockIndex == kAutoLock; }

@@ -14,7 +14,17 @@ struct LockBox
 };
 std::span<const LockBox> lockBoxes();
 
-// Whether the page offers box (feature bits of [Setup] CompanyIndex).
+// What the builds' Option pages differ in: which lock boxes [Setup] CompanyIndex offers, and how
+// many characters the Vox delay takes.
+struct OptionRules
+{
+    bool (*offersLockBox)(const LockBox &box, int companyIndex);
+    int voxDelayChars;
+};
+// The rules of the English build: P1 and P2 with feature bit 1, the keys the radio lacks never.
+const OptionRules &englishOptionRules();
+
+// Whether the page offers box, by [Setup] CompanyIndex.
 bool lockBoxOffered(const LockBox &box, int companyIndex);
 
 // Whether the auto lock time applies: only when the key lock is automatic.

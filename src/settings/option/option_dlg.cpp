@@ -6,6 +6,7 @@
 #include "settings/option/lock_list.h"
 #include "settings/option/option_layout.h"
 #include "shell/field_normaliser.h"
+#include "variants/variant.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,6 +79,9 @@ COptionDlg::COptionDlg(QWidget *parent) : CBasePageDlg(parent)
 
     // The edits take what their fields hold; these two more or less than the number's width.
     setInputRule(m_tot->edit(), {QString(), kTotChars});
+    InputRule voxDelayRule = inputRuleFor(voxDelay);
+    voxDelayRule.maxChars = variant().optionRules().voxDelayChars;
+    setInputRule(m_voxDelay->edit(), voxDelayRule);
     limitToOneDecimalPoint(m_voxDelay->edit());
 
     auto *lockGroup = new QGroupBox(tr("Lock list"));

@@ -24,17 +24,6 @@ constexpr int kTypeCol = 1;
 constexpr int kNumberCol = 2;
 constexpr int kAliasCol = 3;
 
-// An input rule of its characters (empty: any), length, capitals and a rule of the moment.
-InputRule keyRule(const QString &chars, int maxChars, bool upperCase = false, std::function<bool(QChar)> refuses = {})
-{
-    InputRule rule;
-    rule.chars = chars;
-    rule.maxChars = maxChars;
-    rule.upperCase = upperCase;
-    rule.refuses = std::move(refuses);
-    return rule;
-}
-
 // An alias in capitals, within what its name field stores.
 class UpperNameValidator : public CNameFieldValidator
 {
@@ -84,7 +73,7 @@ void CDtmfCodeDlg::InitControls()
     // The own ID and the kill code never hold the group code or delimiter key, however the text
     // comes in.
     const auto idRule = [this](int maxChars) {
-        return keyRule({}, maxChars, true, [this](QChar c) { return idKeyRefused(c, groupKey(), delimiterKey()); });
+        return inputRule({}, maxChars, true, [this](QChar c) { return idKeyRefused(c, groupKey(), delimiterKey()); });
     };
     setInputRule(m_selfId, idRule(selfId.at.size));
     setInputRule(m_killCode, idRule(killCode.at.size));
@@ -106,7 +95,7 @@ void CDtmfCodeDlg::InitControls()
     m_typeEditor = m_editor->addListEditor();
     for (int entry = 0; entry < 3; ++entry)
         m_typeEditor->addItem(codeTypeText(codeTypeOfEntry(entry)));
-    m_numberEditor = m_editor->addTextEditor(keyRule({}, codeNumber.at.size, true, [this](QChar c) {
+    m_numberEditor = m_editor->addTextEditor(inputRule({}, codeNumber.at.size, true, [this](QChar c) {
         const int r = m_editor->editRow();
         const bool ani = r >= 1 && r <= kCodeRowCount && m_rows[std::size_t(r - 1)].type == CodeType::Ani;
         return numberKeyRefused(c, ani, delimiterKey());

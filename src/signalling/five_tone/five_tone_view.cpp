@@ -28,17 +28,6 @@ namespace {
 
 constexpr int kMaxWidth = 255;
 
-// An input rule of its characters (empty: any), length, capitals and a rule of the moment.
-InputRule keyRule(const QString &chars, int maxChars, bool upperCase = false, std::function<bool(QChar)> refuses = {})
-{
-    InputRule rule;
-    rule.chars = chars;
-    rule.maxChars = maxChars;
-    rule.upperCase = upperCase;
-    rule.refuses = std::move(refuses);
-    return rule;
-}
-
 
 QComboBox *numberList(QWidget *parent, int count)
 {
@@ -142,7 +131,7 @@ void CT5View::InitControls()
     auto *selfBox = new QGroupBox(tr("Self"), this);
     auto *selfForm = new QFormLayout(selfBox);
     m_selfId = bind(new QLineEdit(selfBox), selfId);
-    setInputRule(m_selfId, keyRule(QStringLiteral("0123456789"), selfId.at.size));
+    setInputRule(m_selfId, inputRule(QStringLiteral("0123456789"), selfId.at.size));
     selfForm->addRow(tr("Self ID"), m_selfId);
     selfForm->addRow(tr("Decode response"), m_decodeResponse = bind(new QComboBox(selfBox), decodeResponse));
     selfForm->addRow(tr("Auto reset time(s)"), m_autoReset = bind(new CSpinEdit(selfBox), autoResetTime));
@@ -150,7 +139,7 @@ void CT5View::InitControls()
     // The contact codes and information IDs take only digits the standard shown can send, and
     // never its Repeat digit.
     const InputRule codeRule =
-        keyRule(QStringLiteral("0123456789ABCDEF"), contactCode.at.size, true, [this](QChar c) { return codeKeyRefused(c); });
+        inputRule(QStringLiteral("0123456789ABCDEF"), contactCode.at.size, true, [this](QChar c) { return codeKeyRefused(c); });
 
     // ---- Information groups
     auto *infoBox = new QGroupBox(tr("Info"), this);

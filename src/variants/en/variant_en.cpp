@@ -1,5 +1,9 @@
+#include "channels/channel_rules.h"
 #include "link/link_transfer.h"
 #include "link/model/identity_layout.h"
+#include "settings/alarm/alarm_rules.h"
+#include "settings/key/key_functions.h"
+#include "settings/option/lock_list.h"
 #include "signalling/dpmr/inbox/inbox_messages.h"
 #include "signalling/two_tone/two_tone_layout.h"
 #include "variants/variant.h"
@@ -35,7 +39,16 @@ public:
     bool offersAdjust() const override { return false; }
     QString newFileCaption(const QString &modelName) const override { return modelName; }
     ImageField identityModelField() const override { return identity::model; }
+    const IdentityLayout &identityLayout() const override { return kIdentityLayout; }
     const radiolink::LinkPlan &linkPlan() const override { return englishLinkPlan(); }
+    AccessCodeDefaults accessCodeDefaults() const override { return {"KRW561", "MDJ305", "QVT947", false}; }
+    bool closesBasicPageAfterWorkMode() const override { return true; }
+    const KeyRules &keyRules() const override { return englishKeyRules(); }
+    const OptionRules &optionRules() const override { return englishOptionRules(); }
+    const AlarmPageRules &alarmRules() const override { return englishAlarmRules(); }
+    const ChannelListRules &channelListRules() const override { return englishChannelListRules(); }
+    const ChannelGridRules &channelGridRules() const override { return englishChannelGridRules(); }
+    const BandDialogRules &bandDialogRules() const override { return englishBandDialogRules(); }
     QString helpStartPage() const override { return QStringLiteral("help/index.html"); }
     const twoTone::TwoToneRules &twoToneRules() const override { return twoTone::kTwoToneRules; }
     const InboxRules &inboxRules() const override { return kInboxRules; }
