@@ -1798,10 +1798,6 @@ Port</source>
         <translation>PTT ID 4</translation>
     </message>
     <message>
-        <source>CH %1</source>
-        <translation>CH %1</translation>
-    </message>
-    <message>
         <source>Auto</source>
         <translation>自动</translation>
     </message>
@@ -1911,10 +1907,6 @@ Port</source>
     <message>
         <source>Delete</source>
         <translation>删除</translation>
-    </message>
-    <message>
-        <source>CH %1</source>
-        <translation>CH %1</translation>
     </message>
 </context>
 <context>

@@ -50,7 +50,10 @@ QString noneText() { return printText(QT_TRANSLATE_NOOP("ChannelPrint", "None"))
 QString onOff(bool on) { return on ? printText(QT_TRANSLATE_NOOP("ChannelPrint", "On")) : printText("Off"); }
 // 0 and 0xFF mean none for the group list and the signal system.
 QString numberOrNone(int v) { return v == 0 || v == 0xFF ? noneText() : QString::number(v); }
-QString colorCode(int v) { return v == chan::kColorCodeAuto ? printText(QT_TRANSLATE_NOOP("ChannelPrint", "Auto")) : QString::number(v); }
+QString colorCode(int v)
+{
+    return v == chan::kColorCodeAuto ? printText(QT_TRANSLATE_NOOP("ChannelPrint", "Auto")) : QString::number(v);
+}
 
 QString contactName(const ImageBytes &image, int contact)
 {
@@ -110,7 +113,8 @@ void appendChannel(QStringList &lines, const ImageBytes &image, int n)
     lines << line({{QT_TRANSLATE_NOOP("ChannelPrint", "Scan : "), scans.value(r.scanAdd ? 0 : 1)}});
     lines << line({{QT_TRANSLATE_NOOP("ChannelPrint", "Reverse : "), onOff(r.reverse)}});
     lines << line({{QT_TRANSLATE_NOOP("ChannelPrint", "Talk around : "), onOff(r.talkAround)}});
-    const char *display = r.displayMode ? QT_TRANSLATE_NOOP("ChannelPrint", "Ch name") : QT_TRANSLATE_NOOP("ChannelPrint", "Ch num");
+    const char *display =
+        r.displayMode ? QT_TRANSLATE_NOOP("ChannelPrint", "Ch name") : QT_TRANSLATE_NOOP("ChannelPrint", "Ch num");
     lines << line({{QT_TRANSLATE_NOOP("ChannelPrint", "Display type : "), printText(display)}});
     lines << QString();
 }

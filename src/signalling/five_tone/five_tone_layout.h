@@ -64,8 +64,8 @@ inline constexpr std::array<const char *, 4> kFunctionTexts{
 inline constexpr FieldSpec infoDecodeResponse =
     repeated(checkRange(listField("Decode response", {0x43C0, 1}, kResponseTexts, 0, 0), 0, 3), kInfoCount, kInfoStride);
 inline constexpr FieldSpec infoFunction =
-    repeated(checkRange(textsIn(listField("Function", {0x43C1, 1}, kFunctionTexts, 0, 0), "FiveToneFunction"), 0, 3), kInfoCount,
-             kInfoStride);
+    repeated(checkRange(textsIn(listField("Function", {0x43C1, 1}, kFunctionTexts, 0, 0), "FiveToneFunction"), 0, 3),
+             kInfoCount, kInfoStride);
 inline constexpr FieldSpec infoId = repeated(digitsField("Info ID", {0x43E0, 8}, DigitSet::Hex), kInfoCount, 8);
 
 // System code g (0-based) is field.record(g); decode d of it is systemDecode[d].
