@@ -2,6 +2,8 @@
 
 #include "channels/channel_rules.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 namespace {
@@ -21,8 +23,11 @@ constexpr int kDcsCodes[kDcsCodeCount] = {
     612, 624, 627, 631, 632, 645, 654, 662, 664, 703, 712, 723, 731, 732, 734, 743, 754,
 };
 
+// Shown translated; a text is found again among the translated names.
 const char *const kSquelchModeNames[kSquelchModeCount] = {
-    "Carrier", "Tone", "Signal", "Signal and Tone", "Signal or Tone",
+    QT_TRANSLATE_NOOP("ChannelForm", "Carrier"),         QT_TRANSLATE_NOOP("ChannelForm", "Tone"),
+    QT_TRANSLATE_NOOP("ChannelForm", "Signal"),          QT_TRANSLATE_NOOP("ChannelForm", "Signal and Tone"),
+    QT_TRANSLATE_NOOP("ChannelForm", "Signal or Tone"),
 };
 
 // CTCSS texts outside 60.0..280.0 Hz and DCS numbers outside 1..777 are no tone.
@@ -218,7 +223,7 @@ const int *dcsCodes() { return kDcsCodes; }
 int SquelchModeIndex(const QString &text)
 {
     for (int i = 0; i < kSquelchModeCount; ++i) {
-        if (text == QLatin1String(kSquelchModeNames[i]))
+        if (text == SquelchModeName(i))
             return i;
     }
     return 0;
@@ -228,7 +233,7 @@ QString SquelchModeName(int index)
 {
     if (index < 0 || index >= kSquelchModeCount)
         index = 0;
-    return QString::fromLatin1(kSquelchModeNames[index]);
+    return QCoreApplication::translate("ChannelForm", kSquelchModeNames[index]);
 }
 
 // ---- The decoded record -------------------------------------------------------------------------

@@ -81,6 +81,7 @@ struct FieldSpec
     int32_t special = 0;
     const char *specialText = "";
     std::span<const char *const> texts;   // List: the entries; Flag: off and on texts
+    const char *textContext = "Field";    // the translation context of texts and specialText
     std::span<const uint16_t> codes;      // List: the value stored for each entry (empty: its index)
     uint16_t offValue = 0;       // Flag of a whole byte: the stored values
     uint16_t onValue = 1;
@@ -286,6 +287,14 @@ constexpr FieldSpec withSpecial(FieldSpec f, int32_t special, const char *specia
     f.hasSpecial = true;
     f.special = special;
     f.specialText = specialText;
+    return f;
+}
+
+// The texts are translated in their own context, not "Field": for a list whose words another list
+// uses with another meaning.
+constexpr FieldSpec textsIn(FieldSpec f, const char *context)
+{
+    f.textContext = context;
     return f;
 }
 

@@ -9,9 +9,9 @@
 
 namespace {
 
-QString translated(const char *text) { return QCoreApplication::translate("Field", text); }
+QString translated(const FieldSpec &f, const char *text) { return QCoreApplication::translate(f.textContext, text); }
 
-QString specialText(const FieldSpec &f) { return translated(f.specialText); }
+QString specialText(const FieldSpec &f) { return translated(f, f.specialText); }
 
 bool isSpecialText(const FieldSpec &f, QStringView text) { return f.hasSpecial && text == specialText(f); }
 
@@ -122,7 +122,7 @@ QStringList fieldEntryTexts(const FieldSpec &f)
     QStringList texts;
     texts.reserve(f.entryCount());
     for (const char *t : f.texts)
-        texts.append(translated(t));
+        texts.append(translated(f, t));
     return texts;
 }
 

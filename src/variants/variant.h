@@ -15,6 +15,10 @@ struct AlarmPageRules;
 struct ChannelListRules;
 struct ChannelGridRules;
 struct BandDialogRules;
+struct InboxRules;
+namespace twoTone {
+struct TwoToneRules;
+}
 
 // The built-in access codes of the hidden commands (their settings start with these), and whether the
 // band editing code must be typed in its own letter case.
@@ -80,6 +84,11 @@ public:
 
     // The start page of the help, relative to the executable's folder; the other pages lie beside it.
     virtual QString helpStartPage() const = 0;
+
+    // The 2-tone page's limits and call list rules.
+    virtual const twoTone::TwoToneRules &twoToneRules() const = 0;
+    // The dPMR Inbox: its columns, where its messages lie and what its buttons do.
+    virtual const InboxRules &inboxRules() const = 0;
 };
 
 const Variant &variant();

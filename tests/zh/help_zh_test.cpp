@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
@@ -56,4 +57,42 @@ TEST(HelpZh, LinksLeadToExistingPagesAndAnchors)
             }
         }
     }
+}
+
+namespace {
+
+QSet<QString> anchorsOf(const QString &file)
+{
+    static const QRegularExpression id(QStringLiteral("id=\"([^\"]*)\""));
+    QSet<QString> ids;
+    for (const QRegularExpressionMatch &m : id.globalMatch(QString::fromUtf8(readTestFile(file))))
+        ids.insert(m.captured(1));
+    return ids;
+}
+
+QStringList topicLines(const QString &file)
+{
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(readTestFile(file)).split(u'\n'))
+        if (!line.trimmed().isEmpty() && !line.startsWith(u'#'))
+            lines << line.trimmed();
+    return lines;
+}
+
+} // namespace
+
+// Every page of the English help has its Chinese page with the same anchors, and the contexts lead
+// to the same places in both: F1 anywhere in program-zh opens the Chinese text of what the English
+// build would show.
+TEST(HelpZh, EveryEnglishPageHasItsChinesePage)
+{
+    const QString enDir = QStringLiteral(TEST_BIN_DIR "/help/");
+    const QStringList pages = QDir(enDir).entryList({"*.html"});
+    ASSERT_GT(pages.size(), 10);
+    for (const QString &page : pages) {
+        SCOPED_TRACE(page.toStdString());
+        ASSERT_TRUE(QFileInfo::exists(kHelpDir + page));
+        EXPECT_EQ(anchorsOf(kHelpDir + page), anchorsOf(enDir + page));
+    }
+    EXPECT_EQ(topicLines(kHelpDir + "topics.txt"), topicLines(enDir + "topics.txt"));
 }

@@ -104,8 +104,11 @@ inline std::vector<ShownText> shownTexts(QWidget *window)
 // Latin words that stay in the Chinese texts: names of systems, units and the like.
 inline const QSet<QString> &latinNames()
 {
-    static const QSet<QString> names = {"DTMF", "GPS", "DPMR", "dPMR", "PTT", "ID", "CH", "MHz", "kHz", "Hz", "VFO",
-                                        "CTC", "DCS", "CTCSS", "ZVEI", "SK", "dat", "PDF", "USB", "COM"};
+    static const QSet<QString> names = {
+        "DTMF", "GPS", "DPMR", "dPMR", "PTT", "ID", "CH", "MHz", "kHz", "Hz", "ms", "min", "VFO", "CTC", "DCS", "CTCSS",
+        "SK", "TK", "FM", "ANI", "SLD", "OACSU", "AMBE", "ASELP", "GMT", "dat", "PDF", "USB", "COM",
+        // the 5-tone standards
+        "ZVEI", "PZVEI", "DZVEI", "PDZVEI", "CCIR", "PCCIR", "EEA", "EURO", "SIGNAL", "NATEL", "CCITT", "EIA", "MODAT"};
     return names;
 }
 

@@ -6,6 +6,11 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <ostream>
+
+// Failures show Chinese texts as text.
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+
 // The Chinese texts, as program-zh loads them at start-up (its own and Qt's), for as long as this
 // lives.
 class ZhTranslation

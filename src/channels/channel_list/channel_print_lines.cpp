@@ -22,8 +22,16 @@ const char *const kTypeTexts[] = {QT_TRANSLATE_NOOP("ChannelPrint", "Analog"), Q
 const char *const kSignalTypeTexts[] = {QT_TRANSLATE_NOOP("ChannelPrint", "None"), QT_TRANSLATE_NOOP("ChannelPrint", "DTMF"),
                                         QT_TRANSLATE_NOOP("ChannelPrint", "2 Tone"),
                                         QT_TRANSLATE_NOOP("ChannelPrint", "5 Tone")};
-const char *const kAnalogBusyTexts[] = {QT_TRANSLATE_NOOP("ChannelPrint", "Off"), QT_TRANSLATE_NOOP("ChannelPrint", "Carrier"),
-                                        QT_TRANSLATE_NOOP("ChannelPrint", "CTC/DCS")};
+// The analog busy lock's "Carrier" (transmit inhibited on a busy channel) is not the word of the
+// digital one's in every language: its texts carry their own disambiguation.
+struct AnalogBusyText
+{
+    const char *source;
+    const char *comment;
+};
+const AnalogBusyText kAnalogBusyTexts[] = {QT_TRANSLATE_NOOP3("ChannelPrint", "Off", "analog busy lock"),
+                                           QT_TRANSLATE_NOOP3("ChannelPrint", "Carrier", "analog busy lock"),
+                                           QT_TRANSLATE_NOOP3("ChannelPrint", "CTC/DCS", "analog busy lock")};
 const char *const kDigitalBusyTexts[] = {QT_TRANSLATE_NOOP("ChannelPrint", "Off"), QT_TRANSLATE_NOOP("ChannelPrint", "Carrier"),
                                          QT_TRANSLATE_NOOP("ChannelPrint", "Color code")};
 const char *const kPttIdTexts[] = {QT_TRANSLATE_NOOP("ChannelPrint", "None"), QT_TRANSLATE_NOOP("ChannelPrint", "PTT ID 1"),
@@ -38,11 +46,14 @@ QString textOf(const char *const (&list)[N], int code)
     return printText(list[code >= 0 && code < int(N) ? code : 0]);
 }
 
-QString noneText() { return printText("None"); }
-QString onOff(bool on) { return on ? printText("On") : printText("Off"); }
+QString noneText() { return printText(QT_TRANSLATE_NOOP("ChannelPrint", "None")); }
+QString onOff(bool on) { return on ? printText(QT_TRANSLATE_NOOP("ChannelPrint", "On")) : printText("Off"); }
 // 0 and 0xFF mean none for the group list and the signal system.
 QString numberOrNone(int v) { return v == 0 || v == 0xFF ? noneText() : QString::number(v); }
-QString colorCode(int v) { return v == chan::kColorCodeAuto ? printText("Auto") : QString::number(v); }
+QString colorCode(int v)
+{
+    return v == chan::kColorCodeAuto ? printText(QT_TRANSLATE_NOOP("ChannelPrint", "Auto")) : QString::number(v);
+}
 
 QString contactName(const ImageBytes &image, int contact)
 {
@@ -55,8 +66,11 @@ QString contactName(const ImageBytes &image, int contact)
 // digital types the digital one.
 QString busyText(const ChannelRecord &r)
 {
-    return chan::isAnalogFirst(r.channelType) ? textOf(kAnalogBusyTexts, r.analogBusyLock)
-                                              : textOf(kDigitalBusyTexts, r.digitalBusyLock);
+    if (!chan::isAnalogFirst(r.channelType))
+        return textOf(kDigitalBusyTexts, r.digitalBusyLock);
+    const int code = r.analogBusyLock;
+    const AnalogBusyText &t = kAnalogBusyTexts[code >= 0 && code < int(std::size(kAnalogBusyTexts)) ? code : 0];
+    return QCoreApplication::translate("ChannelPrint", t.source, t.comment);
 }
 
 QString line(std::initializer_list<std::pair<const char *, QString>> fields)
@@ -75,27 +89,33 @@ void appendChannel(QStringList &lines, const ImageBytes &image, int n)
     const QStringList powers = powerTexts();
     const QStringList scans = scanTexts();
 
-    lines << line({{"Ch No: ", QString::number(n)}, {"Analog: ", {}}, {"Digit: ", {}}});
-    lines << line({{"Rx Freq (MHz): ", frequencyFieldText(rec + chan::rxFreq.addr)},
-                   {"Rx Tone: ", ToneCodeToText(r.rxTone)},
-                   {"Key: ", r.encryptKey == 0 ? noneText() : QString::number(r.encryptKey)}});
-    lines << line({{"Tx Freq (MHz): ", frequencyFieldText(rec + chan::txFreq.addr)},
-                   {"Tx Tone: ", ToneCodeToText(r.txTone)},
-                   {"Contact: ", contactName(image, r.contact)}});
-    lines << line({{"Alias: ", readChannelAlias(image, n)},
-                   {"Bandwidth: ", bandwidths.value(r.bandwidth)},
-                   {"Rx group list: ", numberOrNone(r.rxGroupList)}});
-    lines << line({{"Channel type: ", textOf(kTypeTexts, r.channelType)},
-                   {"Signal type: ", textOf(kSignalTypeTexts, r.signalType)},
-                   {"Rx color: ", colorCode(r.rxColorCode)}});
-    lines << line({{"Power: ", powers.value(r.highPower() ? 1 : 0)},
-                   {"Signal system: ", numberOrNone(r.signalSystem)},
-                   {"Tx color: ", colorCode(r.txColorCode)}});
-    lines << line({{"Busy: ", busyText(r)}, {"PTTID: ", textOf(kPttIdTexts, r.pttId)}});
-    lines << line({{"Scan : ", scans.value(r.scanAdd ? 0 : 1)}});
-    lines << line({{"Reverse : ", onOff(r.reverse)}});
-    lines << line({{"Talk around : ", onOff(r.talkAround)}});
-    lines << line({{"Display type : ", r.displayMode ? printText("Ch name") : printText("Ch num")}});
+    lines << line({{QT_TRANSLATE_NOOP("ChannelPrint", "Ch No: "), QString::number(n)},
+                  {QT_TRANSLATE_NOOP("ChannelPrint", "Analog: "), {}},
+                  {QT_TRANSLATE_NOOP("ChannelPrint", "Digit: "), {}}});
+    lines << line({{QT_TRANSLATE_NOOP("ChannelPrint", "Rx Freq (MHz): "), frequencyFieldText(rec + chan::rxFreq.addr)},
+                  {QT_TRANSLATE_NOOP("ChannelPrint", "Rx Tone: "), ToneCodeToText(r.rxTone)},
+                  {QT_TRANSLATE_NOOP("ChannelPrint", "Key: "),
+                   r.encryptKey == 0 ? noneText() : QString::number(r.encryptKey)}});
+    lines << line({{QT_TRANSLATE_NOOP("ChannelPrint", "Tx Freq (MHz): "), frequencyFieldText(rec + chan::txFreq.addr)},
+                  {QT_TRANSLATE_NOOP("ChannelPrint", "Tx Tone: "), ToneCodeToText(r.txTone)},
+                  {QT_TRANSLATE_NOOP("ChannelPrint", "Contact: "), contactName(image, r.contact)}});
+    lines << line({{QT_TRANSLATE_NOOP("ChannelPrint", "Alias: "), readChannelAlias(image, n)},
+                  {QT_TRANSLATE_NOOP("ChannelPrint", "Bandwidth: "), bandwidths.value(r.bandwidth)},
+                  {QT_TRANSLATE_NOOP("ChannelPrint", "Rx group list: "), numberOrNone(r.rxGroupList)}});
+    lines << line({{QT_TRANSLATE_NOOP("ChannelPrint", "Channel type: "), textOf(kTypeTexts, r.channelType)},
+                  {QT_TRANSLATE_NOOP("ChannelPrint", "Signal type: "), textOf(kSignalTypeTexts, r.signalType)},
+                  {QT_TRANSLATE_NOOP("ChannelPrint", "Rx color: "), colorCode(r.rxColorCode)}});
+    lines << line({{QT_TRANSLATE_NOOP("ChannelPrint", "Power: "), powers.value(r.highPower() ? 1 : 0)},
+                  {QT_TRANSLATE_NOOP("ChannelPrint", "Signal system: "), numberOrNone(r.signalSystem)},
+                  {QT_TRANSLATE_NOOP("ChannelPrint", "Tx color: "), colorCode(r.txColorCode)}});
+    lines << line({{QT_TRANSLATE_NOOP("ChannelPrint", "Busy: "), busyText(r)},
+                  {QT_TRANSLATE_NOOP("ChannelPrint", "PTTID: "), textOf(kPttIdTexts, r.pttId)}});
+    lines << line({{QT_TRANSLATE_NOOP("ChannelPrint", "Scan : "), scans.value(r.scanAdd ? 0 : 1)}});
+    lines << line({{QT_TRANSLATE_NOOP("ChannelPrint", "Reverse : "), onOff(r.reverse)}});
+    lines << line({{QT_TRANSLATE_NOOP("ChannelPrint", "Talk around : "), onOff(r.talkAround)}});
+    const char *display =
+        r.displayMode ? QT_TRANSLATE_NOOP("ChannelPrint", "Ch name") : QT_TRANSLATE_NOOP("ChannelPrint", "Ch num");
+    lines << line({{QT_TRANSLATE_NOOP("ChannelPrint", "Display type : "), printText(display)}});
     lines << QString();
 }
 
@@ -140,7 +160,7 @@ QString printDocumentName(const QString &currentFile, const QString &defaultFile
 
 QString printPageFooterText(int page, int pageCount)
 {
-    return QString::asprintf("-- Page %d of %d --", page, pageCount);
+    return QCoreApplication::translate("ChannelPrint", "-- Page %1 of %2 --").arg(page).arg(pageCount);
 }
 
 int printLinesPerPage(int usableHeight, int lineHeight)

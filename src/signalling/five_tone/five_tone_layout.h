@@ -57,12 +57,15 @@ inline constexpr FieldSpec contactAlias = repeated(textField("Alias", {0x5800, 1
 // Information group g (0-based) is field.record(g): its decode response, then its function.
 constexpr int kInfoCount = 16;
 constexpr int kInfoStride = 2;
-inline constexpr std::array<const char *, 4> kFunctionTexts{QT_TRANSLATE_NOOP("Field", "Select"), QT_TRANSLATE_NOOP("Field", "Stun"),
-                                                           QT_TRANSLATE_NOOP("Field", "Kill"), QT_TRANSLATE_NOOP("Field", "Wake")};
+// Translated on their own: "Select" is a selective call here, not a choice.
+inline constexpr std::array<const char *, 4> kFunctionTexts{
+    QT_TRANSLATE_NOOP("FiveToneFunction", "Select"), QT_TRANSLATE_NOOP("FiveToneFunction", "Stun"),
+    QT_TRANSLATE_NOOP("FiveToneFunction", "Kill"), QT_TRANSLATE_NOOP("FiveToneFunction", "Wake")};
 inline constexpr FieldSpec infoDecodeResponse =
     repeated(checkRange(listField("Decode response", {0x43C0, 1}, kResponseTexts, 0, 0), 0, 3), kInfoCount, kInfoStride);
 inline constexpr FieldSpec infoFunction =
-    repeated(checkRange(listField("Function", {0x43C1, 1}, kFunctionTexts, 0, 0), 0, 3), kInfoCount, kInfoStride);
+    repeated(checkRange(textsIn(listField("Function", {0x43C1, 1}, kFunctionTexts, 0, 0), "FiveToneFunction"), 0, 3),
+             kInfoCount, kInfoStride);
 inline constexpr FieldSpec infoId = repeated(digitsField("Info ID", {0x43E0, 8}, DigitSet::Hex), kInfoCount, 8);
 
 // System code g (0-based) is field.record(g); decode d of it is systemDecode[d].

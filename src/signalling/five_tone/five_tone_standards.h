@@ -14,7 +14,7 @@ namespace fiveTone {
 
 inline constexpr std::array<const char *, 16> FiveToneStandardNames{
     "ZVEI1", "ZVEI2", "ZVEI3", "PZVEI", "DZVEI", "PDZVEI", "CCIR1", "CCIR2", "PCCIR", "EEA", "EURO SIGNAL", "NATEL", "CCITT",
-    "EIA", "MODAT", "USER DEFINDE"};
+    "EIA", "MODAT", QT_TRANSLATE_NOOP("Field", "USER DEFINDE")};
 // The shortest tone length each standard's Width arrows go down to, in milliseconds.
 inline constexpr std::array<int, 16> FiveToneMinWidth{70, 70, 70, 70, 70, 70, 100, 70, 100, 40, 100, 70, 70, 33, 40, 70};
 // The standard whose tones the user sets; every other one has the stock tones below.

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -58,7 +59,7 @@ void CT5View::InitControls()
     auto *standardForm = new QGridLayout(standardBox);
     m_standard = new QComboBox(standardBox);
     for (const char *name : FiveToneStandardNames)
-        m_standard->addItem(QString::fromLatin1(name));
+        m_standard->addItem(QCoreApplication::translate("Field", name));
     connect(m_standard, &QComboBox::activated, this, [this](int s) {
         StoreStandard();
         m_nStandard = s;

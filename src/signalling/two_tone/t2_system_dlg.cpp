@@ -4,6 +4,7 @@
 #include "shell/field_normaliser.h"
 #include "signalling/two_tone/two_tone_calls.h"
 #include "signalling/two_tone/two_tone_layout.h"
+#include "variants/variant.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,8 +52,9 @@ CT2SystemDlg::CT2SystemDlg(QWidget *parent) : CBasePageDlg(parent), m_systems(ne
     const QString toneLabels[] = {tr("A tone"), tr("B tone"), tr("C tone"), tr("D tone")};
     for (int t = 0; t < 4; ++t)
         addField(t, 0, toneLabels[t], m_tone[std::size_t(t)] = bind(new CSpinEdit(this), *tones[t]));
-    addField(0, 1, tr("Frist tone duration"), m_firstDuration = bind(new CSpinEdit(this), firstToneDuration));
-    addField(1, 1, tr("Second tone duration"), bind(new CSpinEdit(this), secondToneDuration));
+    const TwoToneRules &rules = variant().twoToneRules();
+    addField(0, 1, tr("Frist tone duration"), m_firstDuration = bind(new CSpinEdit(this), rules.firstToneDuration));
+    addField(1, 1, tr("Second tone duration"), m_secondDuration = bind(new CSpinEdit(this), rules.secondToneDuration));
     addField(2, 1, tr("Long duration"), bind(new CSpinEdit(this), longDuration));
     addField(3, 1, tr("Interval"), bind(new CSpinEdit(this), interval));
     addField(4, 0, tr("Pre-carrier time"), bind(new CSpinEdit(this), preCarrierTime));
@@ -60,9 +62,10 @@ CT2SystemDlg::CT2SystemDlg(QWidget *parent) : CBasePageDlg(parent), m_systems(ne
     // Any character may be typed; what is no number reads as 0, "None".
     setInputRule(m_politeReply->edit(), keyRule({}, 3));
 
-    // Leaving the field keeps 0..10, while its arrows go round 0..255 and show "Off" at 0.
+    // Leaving the field keeps the build's range (0..10 here), while its arrows go round 0..255 and
+    // show "Off" at 0.
     m_autoReset = new CSpinEdit(this);
-    bind(m_autoReset->edit(), autoResetTime);
+    bind(m_autoReset->edit(), rules.autoResetTime);
     setInputRule(m_autoReset->edit(), keyRule(QStringLiteral("0123456789"), 3));
     m_autoReset->setRange(twoTone::autoResetSpin.min, twoTone::autoResetSpin.max);
     connect(m_autoReset, &CSpinEdit::DeltaPos, this, [this](int delta) {

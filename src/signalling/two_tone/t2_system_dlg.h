@@ -31,6 +31,7 @@ public:
     CSpinEdit *autoResetSpin() const { return m_autoReset; }
     CSpinEdit *politeReplySpin() const { return m_politeReply; }
     CSpinEdit *firstDurationSpin() const { return m_firstDuration; }
+    CSpinEdit *secondDurationSpin() const { return m_secondDuration; }
 
 private:
     void OnSystemChanged(int index);
@@ -41,6 +42,7 @@ private:
     QLineEdit *m_alias;
     std::array<CSpinEdit *, 4> m_tone{};
     CSpinEdit *m_firstDuration;
+    CSpinEdit *m_secondDuration;
     CSpinEdit *m_autoReset;
     CSpinEdit *m_politeReply;
     std::array<QComboBox *, 4> m_format{};

@@ -2,6 +2,7 @@
 
 #include "image/encodings.h"
 #include "signalling/two_tone/two_tone_layout.h"
+#include "variants/variant.h"
 
 #include <QCoreApplication>
 
@@ -92,9 +93,9 @@ void writeCalls(ImageBytes &image, const TwoToneCalls &calls)
     }
 }
 
-uint8_t callSystemByte(int system) { return uint8_t(system); }
+uint8_t callSystemByte(int system) { return uint8_t(system - 1 + variant().twoToneRules().firstSystemByte); }
 
-int callSystemOfByte(uint8_t b) { return b; }
+int callSystemOfByte(uint8_t b) { return b + 1 - variant().twoToneRules().firstSystemByte; }
 
 QString toneText(uint16_t tone) { return tone == 0 ? QString() : formatScaledDecimal(tone, 1); }
 
@@ -156,6 +157,9 @@ TwoToneCall commitCallAlias(TwoToneCall call, const QString &text)
     return call;
 }
 
-bool callCellEditable(const TwoToneCall &call, int col) { return !(col == kSecondCol && call.single && !call.empty()); }
+bool callCellEditable(const TwoToneCall &call, int col)
+{
+    return !(col == kSecondCol && call.single && !call.empty()) || variant().twoToneRules().secondToneOfSingleEditable;
+}
 
 } // namespace twoTone

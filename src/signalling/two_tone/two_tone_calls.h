@@ -47,7 +47,7 @@ TwoToneCalls readCalls(const ImageBytes &image);
 // stores 0xFFFF there.
 void writeCalls(ImageBytes &image, const TwoToneCalls &calls);
 
-// The system byte of a call, and the system number it shows.
+// The system byte of a call, and the system number it shows (any byte shows a number).
 uint8_t callSystemByte(int system);
 int callSystemOfByte(uint8_t b);
 
@@ -67,7 +67,8 @@ TwoToneCall commitCallTone(TwoToneCall call, int r, int col, const QString &text
 TwoToneCall commitCallFormat(TwoToneCall call, bool single);
 TwoToneCall commitCallSystem(TwoToneCall call, int system);
 TwoToneCall commitCallAlias(TwoToneCall call, const QString &text);
-// Whether the editor of a column opens on a row (the second tone of a single-tone call does not).
+// Whether the editor of a column opens on a row (the second tone of a single-tone call does not,
+// unless the build's rules say so).
 bool callCellEditable(const TwoToneCall &call, int col);
 
 } // namespace twoTone

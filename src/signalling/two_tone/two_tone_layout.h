@@ -58,12 +58,14 @@ inline constexpr std::array<FieldSpec, kDecodeCount> decodeFormat{
 };
 // Two bits per decode: "Remind" for each.
 inline constexpr FieldSpec decodeResponses = perSystem(rawField("Responses", {0x40E4, 1}, 0x55));
+// Translated on their own: "Select" answers the call here.
 inline constexpr std::array<const char *, 4> kResponseTexts{
-    QT_TRANSLATE_NOOP("Field", "None"), QT_TRANSLATE_NOOP("Field", "Remind"), QT_TRANSLATE_NOOP("Field", "Select"),
-    QT_TRANSLATE_NOOP("Field", "Remind and select")};
+    QT_TRANSLATE_NOOP("TwoToneResponse", "None"), QT_TRANSLATE_NOOP("TwoToneResponse", "Remind"),
+    QT_TRANSLATE_NOOP("TwoToneResponse", "Select"), QT_TRANSLATE_NOOP("TwoToneResponse", "Remind and select")};
 constexpr FieldSpec response(uint8_t shift)
 {
-    return perSystem(noFactory(bitsOf(listField("Response", {0x40E4, 1}, kResponseTexts, 1, 1), shift, 2)));
+    return perSystem(
+        noFactory(bitsOf(textsIn(listField("Response", {0x40E4, 1}, kResponseTexts, 1, 1), "TwoToneResponse"), shift, 2)));
 }
 inline constexpr std::array<FieldSpec, kDecodeCount> decodeResponse{response(0), response(2), response(4), response(6)};
 inline constexpr FieldSpec idleFlags = perSystem(rawField("Idle flags", {0x40E5, 1}, 0));
@@ -94,6 +96,20 @@ inline constexpr FieldSpec callFormat = perCall(checkRange(rawField("Format", {0
 // 1..4.
 inline constexpr FieldSpec callSystem = perCall(checkRange(rawField("System", {0x4155, 1}, 1), 1, kSystemCount));
 inline constexpr FieldSpec callAlias = repeated(textField("Alias", {0x5700, 16}), kCallCount, 16);
+
+// What the builds do differently on this page (the variant gives its own).
+struct TwoToneRules
+{
+    // The System page's fields whose page limits differ (leaving the field and the arrows).
+    const FieldSpec &firstToneDuration;
+    const FieldSpec &secondToneDuration;
+    const FieldSpec &autoResetTime;
+    // The system byte of a call for system 1; systems 2..4 follow it.
+    uint8_t firstSystemByte;
+    // Whether the Second cell of a single-tone call opens its editor.
+    bool secondToneOfSingleEditable;
+};
+inline constexpr TwoToneRules kTwoToneRules{firstToneDuration, secondToneDuration, autoResetTime, 1, false};
 
 } // namespace twoTone
 

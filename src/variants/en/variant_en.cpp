@@ -4,6 +4,8 @@
 #include "settings/alarm/alarm_rules.h"
 #include "settings/key/key_functions.h"
 #include "settings/option/lock_list.h"
+#include "signalling/dpmr/inbox/inbox_messages.h"
+#include "signalling/two_tone/two_tone_layout.h"
 #include "variants/variant.h"
 
 namespace {
@@ -48,6 +50,8 @@ public:
     const ChannelGridRules &channelGridRules() const override { return englishChannelGridRules(); }
     const BandDialogRules &bandDialogRules() const override { return englishBandDialogRules(); }
     QString helpStartPage() const override { return QStringLiteral("help/index.html"); }
+    const twoTone::TwoToneRules &twoToneRules() const override { return twoTone::kTwoToneRules; }
+    const InboxRules &inboxRules() const override { return kInboxRules; }
 
 private:
     TextCodec m_codec{"WINDOWS-1252"};

@@ -1,7 +1,9 @@
 #include "variants/variant.h"
 #include "variants/zh/identity_zh.h"
+#include "variants/zh/inbox_zh.h"
 #include "variants/zh/link_plan_zh.h"
 #include "variants/zh/page_rules_zh.h"
+#include "variants/zh/two_tone_zh.h"
 
 namespace {
 
@@ -32,6 +34,8 @@ public:
     const ChannelGridRules &channelGridRules() const override { return zhpages::channelGridRules(); }
     const BandDialogRules &bandDialogRules() const override { return zhpages::bandDialogRules(); }
     QString helpStartPage() const override { return QStringLiteral("help/zh/index.html"); }
+    const twoTone::TwoToneRules &twoToneRules() const override { return zhTwoTone::kTwoToneRules; }
+    const InboxRules &inboxRules() const override { return zhInbox::inboxRules(); }
 
 private:
     TextCodec m_codec{"GBK"};

@@ -2,6 +2,7 @@
 
 #include "image/image.h"
 #include "signalling/grid/grid_ctrl_ui.h"
+#include "variants/variant.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -10,7 +11,7 @@ CInboxDlg::CInboxDlg(QWidget *parent) : CDpmrGridPage(parent)
 {
     m_clearCurrent = newButton(tr("Clear current"));
     m_clearAll = newButton(tr("Clear all"));
-    setupGrid(QStringList{QString()} + inboxColumns());
+    setupGrid(QStringList{QString()} + variant().inboxRules().columns());
     grid()->SetEditable(false);
     grid()->SetFrameFocusCell(false);
     grid()->horizontalHeader()->setStretchLastSection(true);
@@ -20,13 +21,13 @@ CInboxDlg::CInboxDlg(QWidget *parent) : CDpmrGridPage(parent)
 
 void CInboxDlg::LoadFromImage()
 {
-    m_rows = loadInboxRows(RadioImage);
+    m_rows = variant().inboxRules().load(RadioImage);
     showRows();
     grid()->resizeColumnsToContents();
     grid()->SetColumnWidth(0, 50);
 }
 
-void CInboxDlg::SaveToImage() { storeInbox(RadioImage, m_rows); }
+void CInboxDlg::SaveToImage() { variant().inboxRules().store(RadioImage, m_rows); }
 
 void CInboxDlg::showRows()
 {
@@ -34,7 +35,7 @@ void CInboxDlg::showRows()
     for (int i = 0; i < int(m_rows.size()); ++i)
         for (int c = 0; c < m_rows[std::size_t(i)].cells.size(); ++c)
             grid()->SetItemText(i + 1, c + 1, m_rows[std::size_t(i)].cells[c]);
-    const bool any = !m_rows.empty();
+    const bool any = !m_rows.empty() || variant().inboxRules().buttonsAlwaysEnabled;
     m_clearCurrent->setEnabled(any);
     m_clearAll->setEnabled(any);
 }
@@ -42,9 +43,11 @@ void CInboxDlg::showRows()
 void CInboxDlg::OnClearCurrent()
 {
     const int entry = focusEntry();
-    if (entry < 0)
+    if (entry < 0 || entry >= int(m_rows.size()))
         return;
     const int col = grid()->GetFocusCell().col;
+    if (const auto clearRow = variant().inboxRules().clearRow)
+        clearRow(RadioImage, m_rows[std::size_t(entry)]);
     m_rows.erase(m_rows.begin() + entry);
     showRows();
     focusAfterDelete(entry + 1, col);
@@ -52,6 +55,8 @@ void CInboxDlg::OnClearCurrent()
 
 void CInboxDlg::OnClearAll()
 {
+    if (const auto clearAll = variant().inboxRules().clearAll)
+        clearAll(RadioImage);
     m_rows.clear();
     showRows();
 }

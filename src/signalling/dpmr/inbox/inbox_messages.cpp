@@ -83,3 +83,5 @@ void storeInbox(ImageBytes &image, const std::vector<InboxRow> &rows)
         setU8(image, inboxOrder.at.byte(slot), uint8_t(slot));
     }
 }
+
+const InboxRules kInboxRules{inboxColumns, loadInboxRows, storeInbox, nullptr, nullptr, false};

@@ -9,14 +9,29 @@
 
 // The received messages as the Inbox tab shows them. The page only deletes messages: each row
 // keeps its message's bytes and a store writes them back unchanged (an unread message stays
-// unread), from the first slot on. The columns and the message layout are this build's; they are
-// plain functions so that a build with another layout can give its own.
+// unread), from the first slot on. The columns and the message layout are those of kInboxRules;
+// a build with another layout gives its own rules through the variant.
 
 struct InboxRow
 {
-    QStringList cells;   // one per column of inboxColumns()
+    QStringList cells;   // one per column
     QByteArray bytes;    // the whole message as loaded
+    uint16_t place = 0;  // the inbox order's entry that named it
 };
+
+// A build's Inbox: its columns after the number column, its rows from the image and back, and what
+// the two buttons change in the image at once (null: nothing, the next store does it).
+struct InboxRules
+{
+    QStringList (*columns)();
+    std::vector<InboxRow> (*load)(const ImageBytes &image);
+    void (*store)(ImageBytes &image, const std::vector<InboxRow> &rows);
+    void (*clearRow)(ImageBytes &image, const InboxRow &row);
+    void (*clearAll)(ImageBytes &image);
+    // Whether the buttons stay enabled while no message is listed.
+    bool buttonsAlwaysEnabled;
+};
+extern const InboxRules kInboxRules;
 
 // The titles of the columns after the number column.
 QStringList inboxColumns();
