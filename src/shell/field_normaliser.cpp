@@ -117,6 +117,12 @@ void onFocusLoss(QLineEdit *edit, std::function<void()> check)
     target->installEventFilter(new FocusLossFilter(edit, std::move(check)));
 }
 
+void dropFocusBeforeTeardown(QWidget *window)
+{
+    if (QWidget *focus = window->focusWidget())
+        focus->clearFocus();
+}
+
 void bindIntEdit(QLineEdit *edit, int minimum, int maximum, int defaultValue, int step, bool special,
                  int specialValue, const QString &specialText)
 {

@@ -71,6 +71,10 @@ void OnDecimalSpin(CSpinEdit *spin, int delta, bool lowTextFlag = false, const Q
 
 // Runs check whenever edit (or the spin it belongs to) loses the focus.
 void onFocusLoss(QLineEdit *edit, std::function<void()> check);
+// For the destructor of a window whose fields commit on loss of focus: the field being edited
+// loses the focus now, while everything its commit uses is still there, not while the window is
+// taken down.
+void dropFocusBeforeTeardown(QWidget *window);
 
 // The usual wiring of a numeric field: CheckIntEdit/CheckDecimalEdit on loss of focus, and for a
 // spin OnIntSpin/OnDecimalSpin on every click.

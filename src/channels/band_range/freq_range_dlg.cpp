@@ -4,6 +4,7 @@
 #include "channels/channel_rules.h"
 #include "image/image.h"
 #include "shell/field_binding.h"
+#include "shell/field_normaliser.h"
 #include "shell/flex_grid.h"
 #include "shell/grid_editor.h"
 #include "shell/help_window.h"
@@ -82,10 +83,7 @@ CFreqRangeDlg::CFreqRangeDlg(QWidget *parent)
 
 CFreqRangeDlg::~CFreqRangeDlg()
 {
-    // The field being edited loses the focus now, while everything its commit uses is still there,
-    // not while the window is taken down.
-    if (QWidget *focus = focusWidget())
-        focus->clearFocus();
+    dropFocusBeforeTeardown(this);
 }
 
 int CFreqRangeDlg::DoModal()

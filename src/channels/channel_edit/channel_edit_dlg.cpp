@@ -80,10 +80,7 @@ CChannelEditDlg::CChannelEditDlg(QWidget *parent)
 
 CChannelEditDlg::~CChannelEditDlg()
 {
-    // The field being edited loses the focus now, while everything its commit uses is still there,
-    // not while the window is taken down.
-    if (QWidget *focus = focusWidget())
-        focus->clearFocus();
+    dropFocusBeforeTeardown(this);
 }
 
 int CChannelEditDlg::DoModal()

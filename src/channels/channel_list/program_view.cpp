@@ -11,6 +11,7 @@
 #include "image/image.h"
 #include "image/param_file.h"
 #include "shell/edit_combo.h"
+#include "shell/field_normaliser.h"
 #include "shell/flex_grid.h"
 #include "shell/grid_editor.h"
 #include "shell/main_frame.h"
@@ -94,10 +95,7 @@ CProgramView::CProgramView(QWidget *parent)
 
 CProgramView::~CProgramView()
 {
-    // The field being edited loses the focus now, while everything its commit uses is still there,
-    // not while the window is taken down.
-    if (QWidget *focus = focusWidget())
-        focus->clearFocus();
+    dropFocusBeforeTeardown(this);
 }
 
 void CProgramView::OnInitialUpdate()

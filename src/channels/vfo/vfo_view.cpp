@@ -114,10 +114,7 @@ CVfoView::CVfoView(QWidget *parent)
 
 CVfoView::~CVfoView()
 {
-    // The field being edited loses the focus now, while everything its commit uses is still there,
-    // not while the window is taken down.
-    if (QWidget *focus = focusWidget())
-        focus->clearFocus();
+    dropFocusBeforeTeardown(this);
 }
 
 void CVfoView::OnInitialUpdate() { LoadFromImage(); }

@@ -3,6 +3,7 @@
 #include "signalling/grid/grid_ctrl_ui.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -44,6 +45,26 @@ void CDpmrGridPage::setEntryCount(int count)
 }
 
 int CDpmrGridPage::entryCount() const { return m_grid->GetRowCount() - 1; }
+
+void CDpmrGridPage::setEntryCells(int entry, const QStringList &cells)
+{
+    for (int c = 0; c < cells.size(); ++c)
+        m_grid->SetItemText(entry + 1, c + 1, cells[c]);
+}
+
+void CDpmrGridPage::setupReadOnlyGrid(const QStringList &titles)
+{
+    setupGrid(titles);
+    m_grid->SetEditable(false);
+    m_grid->SetFrameFocusCell(false);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+}
+
+void CDpmrGridPage::fitColumns()
+{
+    m_grid->resizeColumnsToContents();
+    m_grid->SetColumnWidth(0, 50);
+}
 
 int CDpmrGridPage::focusEntry() const
 {

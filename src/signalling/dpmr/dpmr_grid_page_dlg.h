@@ -25,6 +25,12 @@ protected:
     // The grid shows count entries, numbered 1..count; their cells are the caller's to fill.
     void setEntryCount(int count);
     int entryCount() const;
+    // Fills entry's cells, from column 1 on.
+    void setEntryCells(int entry, const QStringList &cells);
+    // For the read-only lists (call records, inbox): the grid takes no edits and no frame, its
+    // last column fills the width, and after a load the columns fit their texts.
+    void setupReadOnlyGrid(const QStringList &titles);
+    void fitColumns();
     // The entry (0-based) of the focus cell; -1 when no cell has the focus.
     int focusEntry() const;
     // After the focus row was removed: the focus stays on its row index while that row exists,

@@ -17,24 +17,13 @@ namespace {
 constexpr int kCallGridRows = 1 + kCallCount;
 constexpr int kCallGridCols = 6;
 
-// An input rule of its characters (empty: any), length, capitals and a rule of the moment.
-InputRule keyRule(const QString &chars, int maxChars, bool upperCase = false, std::function<bool(QChar)> refuses = {})
-{
-    InputRule rule;
-    rule.chars = chars;
-    rule.maxChars = maxChars;
-    rule.upperCase = upperCase;
-    rule.refuses = std::move(refuses);
-    return rule;
-}
-
 } // namespace
 
 CT2ContactDlg::CT2ContactDlg(QWidget *parent) : CBasePageDlg(parent), m_grid(new CFlexGrid(this))
 {
     SetupCallGrid();
     m_editor = new CGridEditor(m_grid, this);
-    m_toneEditor = m_editor->addTextEditor(keyRule(QStringLiteral("0123456789."), 6));
+    m_toneEditor = m_editor->addTextEditor(inputRule(QStringLiteral("0123456789."), 6));
     m_formatEditor = m_editor->addListEditor();
     m_formatEditor->addItems({tr("Double"), tr("Single")});
     m_systemEditor = m_editor->addListEditor();

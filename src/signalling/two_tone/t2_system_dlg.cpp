@@ -18,21 +18,6 @@
 
 using namespace twoTone;
 
-namespace {
-
-// An input rule of its characters (empty: any), length, capitals and a rule of the moment.
-InputRule keyRule(const QString &chars, int maxChars, bool upperCase = false, std::function<bool(QChar)> refuses = {})
-{
-    InputRule rule;
-    rule.chars = chars;
-    rule.maxChars = maxChars;
-    rule.upperCase = upperCase;
-    rule.refuses = std::move(refuses);
-    return rule;
-}
-
-} // namespace
-
 CT2SystemDlg::CT2SystemDlg(QWidget *parent) : CBasePageDlg(parent), m_systems(new QTabBar(this))
 {
     for (int s = 0; s < kSystemCount; ++s)
@@ -60,13 +45,13 @@ CT2SystemDlg::CT2SystemDlg(QWidget *parent) : CBasePageDlg(parent), m_systems(ne
     addField(4, 0, tr("Pre-carrier time"), bind(new CSpinEdit(this), preCarrierTime));
     addField(4, 1, tr("Polite reply time"), m_politeReply = bind(new CSpinEdit(this), politeReplyTime));
     // Any character may be typed; what is no number reads as 0, "None".
-    setInputRule(m_politeReply->edit(), keyRule({}, 3));
+    setInputRule(m_politeReply->edit(), inputRule({}, 3));
 
     // Leaving the field keeps the build's range (0..10 here), while its arrows go round 0..255 and
     // show "Off" at 0.
     m_autoReset = new CSpinEdit(this);
     bind(m_autoReset->edit(), rules.autoResetTime);
-    setInputRule(m_autoReset->edit(), keyRule(QStringLiteral("0123456789"), 3));
+    setInputRule(m_autoReset->edit(), inputRule(QStringLiteral("0123456789"), 3));
     m_autoReset->setRange(twoTone::autoResetSpin.min, twoTone::autoResetSpin.max);
     connect(m_autoReset, &CSpinEdit::DeltaPos, this, [this](int delta) {
         m_autoReset->edit()->setText(spinFieldText(twoTone::autoResetSpin, m_autoReset->edit()->text(), delta));

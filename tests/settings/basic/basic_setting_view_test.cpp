@@ -13,6 +13,7 @@
 #include "shell/flex_grid.h"
 #include "shell/help_window.h"
 #include "shell/main_frame.h"
+#include "support/program_folder.h"
 #include "support/test_files.h"
 
 #include <QAction>
@@ -113,10 +114,7 @@ TEST_F(BasicViewTest, FileOpenThenCloseKeepsTheFile)
 TEST_F(BasicViewTest, SaveByShortcutStoresTheTypedValue)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::copy(TEST_BIN_DIR "/Default.dat", dir.filePath("Default.dat")));
-    ASSERT_TRUE(writeTestFile(dir.filePath("Program.ini"), "[Setup]\nModel=PX-2000\nCompanyIndex=3\n"));
-    ReadProgramSettings(dir.path());
-    CreateProgramFolders(true);
+    ASSERT_NO_FATAL_FAILURE(setUpProgramFolder(dir.path(), "[Setup]\nModel=PX-2000\nCompanyIndex=3\n"));
     RegisterProgramPages();
     const QString path = dir.filePath("DATA/radio.dat");
     ParamBytes param{};

@@ -12,6 +12,7 @@
 #include "signalling/dtmf/dtmf_code_dlg.h"
 #include "signalling/dtmf/dtmf_layout.h"
 #include "signalling/dtmf/ptt_id_dlg.h"
+#include "support/program_folder.h"
 #include "support/text_entry.h"
 
 #include <gtest/gtest.h>
@@ -196,13 +197,7 @@ TEST_F(DtmfPage, LeavingATabStoresItsPage)
 TEST(DtmfSave, SaveWithAGridEditorOpenStoresTheEdit)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::copy(TEST_BIN_DIR "/Default.dat", dir.filePath("Default.dat")));
-    QFile ini(dir.filePath("Program.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[Setup]\nModel=PX\n");
-    ini.close();
-    ReadProgramSettings(dir.path());
-    CreateProgramFolders(true);
+    ASSERT_NO_FATAL_FAILURE(setUpProgramFolder(dir.path(), "[Setup]\nModel=PX\n"));
     RegisterProgramPages();
     auto frame = std::make_unique<CMainFrame>();
     frame->show();

@@ -9,6 +9,7 @@
 #include "shell/main_frame.h"
 #include "signalling/five_tone/five_tone_layout.h"
 #include "signalling/five_tone/five_tone_standards.h"
+#include "support/program_folder.h"
 #include "support/test_files.h"
 #include "support/text_entry.h"
 
@@ -185,13 +186,7 @@ TEST_F(FiveTonePage, SelectorsStoreTheRecordLeft)
 TEST(FiveToneOpen, OpeningAFileKeepsTheStockTables)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::copy(TEST_BIN_DIR "/Default.dat", dir.filePath("Default.dat")));
-    QFile ini(dir.filePath("Program.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[Setup]\nModel=PX\n");
-    ini.close();
-    ReadProgramSettings(dir.path());
-    CreateProgramFolders(true);
+    ASSERT_NO_FATAL_FAILURE(setUpProgramFolder(dir.path(), "[Setup]\nModel=PX\n"));
     RegisterProgramPages();
 
     QByteArray file = readTestFile(TEST_BIN_DIR "/Default.dat");

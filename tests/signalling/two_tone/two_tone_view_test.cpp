@@ -12,6 +12,7 @@
 #include "signalling/two_tone/t2_contact_dlg.h"
 #include "signalling/two_tone/t2_system_dlg.h"
 #include "signalling/two_tone/two_tone_layout.h"
+#include "support/program_folder.h"
 #include "support/text_entry.h"
 
 #include <gtest/gtest.h>
@@ -165,13 +166,7 @@ TEST_F(TwoTonePage, SingleToneCallsShadeTheirSecondTone)
 TEST(TwoToneSave, SaveWithAGridEditorOpenStoresTheEdit)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::copy(TEST_BIN_DIR "/Default.dat", dir.filePath("Default.dat")));
-    QFile ini(dir.filePath("Program.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[Setup]\nModel=PX\n");
-    ini.close();
-    ReadProgramSettings(dir.path());
-    CreateProgramFolders(true);
+    ASSERT_NO_FATAL_FAILURE(setUpProgramFolder(dir.path(), "[Setup]\nModel=PX\n"));
     RegisterProgramPages();
     auto frame = std::make_unique<CMainFrame>();
     frame->show();

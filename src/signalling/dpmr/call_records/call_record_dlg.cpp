@@ -4,17 +4,13 @@
 #include "shell/message_box.h"
 #include "signalling/grid/grid_ctrl_ui.h"
 
-#include <QHeaderView>
 #include <QPushButton>
 
 CCallRecordDlg::CCallRecordDlg(QWidget *parent) : CDpmrGridPage(parent)
 {
     m_clearCurrent = newButton(tr("Clear current"));
     m_clearAll = newButton(tr("Clear all"));
-    setupGrid({tr("No."), tr("Name"), tr("Type"), tr("Status"), tr("Related"), tr("Number")});
-    grid()->SetEditable(false);
-    grid()->SetFrameFocusCell(false);
-    grid()->horizontalHeader()->setStretchLastSection(true);
+    setupReadOnlyGrid({tr("No."), tr("Name"), tr("Type"), tr("Status"), tr("Related"), tr("Number")});
     connect(m_clearCurrent, &QPushButton::clicked, this, &CCallRecordDlg::OnClearCurrent);
     connect(m_clearAll, &QPushButton::clicked, this, &CCallRecordDlg::OnClearAll);
 }
@@ -23,8 +19,7 @@ void CCallRecordDlg::LoadFromImage()
 {
     m_rows = loadCallRecordRows(RadioImage);
     showRows();
-    grid()->resizeColumnsToContents();
-    grid()->SetColumnWidth(0, 50);
+    fitColumns();
 }
 
 void CCallRecordDlg::SaveToImage() { storeCallRecords(RadioImage, m_rows); }
@@ -33,8 +28,7 @@ void CCallRecordDlg::showRows()
 {
     setEntryCount(int(m_rows.size()));
     for (int i = 0; i < int(m_rows.size()); ++i)
-        for (int c = 0; c < m_rows[std::size_t(i)].cells.size(); ++c)
-            grid()->SetItemText(i + 1, c + 1, m_rows[std::size_t(i)].cells[c]);
+        setEntryCells(i, m_rows[std::size_t(i)].cells);
 }
 
 void CCallRecordDlg::OnClearCurrent()

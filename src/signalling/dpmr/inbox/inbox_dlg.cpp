@@ -4,17 +4,13 @@
 #include "signalling/grid/grid_ctrl_ui.h"
 #include "variants/variant.h"
 
-#include <QHeaderView>
 #include <QPushButton>
 
 CInboxDlg::CInboxDlg(QWidget *parent) : CDpmrGridPage(parent)
 {
     m_clearCurrent = newButton(tr("Clear current"));
     m_clearAll = newButton(tr("Clear all"));
-    setupGrid(QStringList{QString()} + variant().inboxRules().columns());
-    grid()->SetEditable(false);
-    grid()->SetFrameFocusCell(false);
-    grid()->horizontalHeader()->setStretchLastSection(true);
+    setupReadOnlyGrid(QStringList{QString()} + variant().inboxRules().columns());
     connect(m_clearCurrent, &QPushButton::clicked, this, &CInboxDlg::OnClearCurrent);
     connect(m_clearAll, &QPushButton::clicked, this, &CInboxDlg::OnClearAll);
 }
@@ -23,8 +19,7 @@ void CInboxDlg::LoadFromImage()
 {
     m_rows = variant().inboxRules().load(RadioImage);
     showRows();
-    grid()->resizeColumnsToContents();
-    grid()->SetColumnWidth(0, 50);
+    fitColumns();
 }
 
 void CInboxDlg::SaveToImage() { variant().inboxRules().store(RadioImage, m_rows); }
@@ -33,8 +28,7 @@ void CInboxDlg::showRows()
 {
     setEntryCount(int(m_rows.size()));
     for (int i = 0; i < int(m_rows.size()); ++i)
-        for (int c = 0; c < m_rows[std::size_t(i)].cells.size(); ++c)
-            grid()->SetItemText(i + 1, c + 1, m_rows[std::size_t(i)].cells[c]);
+        setEntryCells(i, m_rows[std::size_t(i)].cells);
     const bool any = !m_rows.empty() || variant().inboxRules().buttonsAlwaysEnabled;
     m_clearCurrent->setEnabled(any);
     m_clearAll->setEnabled(any);
