@@ -229,7 +229,7 @@ constexpr FieldSpec flagField(const char *label, ImageField at, uint16_t factory
     return f;
 }
 
-// A field of bits inside the first byte of at. The kind follows from the spec it is made from:
+// A field of bits inside the first byte of at. The kind is that of the field it is made from:
 // bitsOf(listField(...), shift, width) or bitsOf(flagField(...), shift, 1).
 constexpr FieldSpec bitsOf(FieldSpec f, uint8_t shift, uint8_t width)
 {

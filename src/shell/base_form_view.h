@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-// The controls of a page bound to their field specs with bind(); the default load and store of
+// The controls of a page bound to their FieldSpec declarations with bind(); the default load and store of
 // the page bases walk them over RadioImage and ParamBlock.
 class BoundControls
 {
@@ -22,7 +22,7 @@ private:
 // Base of every page view: a form shown in its own page frame. The main frame and the page frame
 // call LoadFromImage and SaveToImage to keep the page and the image consistent.
 //
-// Plain controls are bound to their field specs with bind(); the default load and store walk the
+// Plain controls are bound to their FieldSpec declarations with bind(); the default load and store walk the
 // bindings, so a page overrides them only for what is special about it (and calls these first or
 // last, as its rules say).
 class CBaseFormView : public QWidget, protected BoundControls

@@ -14,7 +14,7 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
-// Controls bound to field specs. A page binds each plain control once; the bindings then load,
+// Controls bound to FieldSpec declarations. A page binds each plain control once; the bindings then load,
 // normalise and store it by the field's declaration, so the page keeps only what is special
 // about it. Loading never runs the page's handlers of user changes (signals are blocked), and a
 // store first brings every bound edit onto its field, so a typed value that was never left is
