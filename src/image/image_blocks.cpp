@@ -1,5 +1,6 @@
 #include "image/image_blocks.h"
 
+#include "image/encodings.h"
 #include "image/param_file.h"
 #include "image/regions.h"
 #include "variants/variant.h"
@@ -11,13 +12,6 @@ ImageBytes DefaultImage{};
 namespace {
 
 constexpr ImageField kRadioAlias{region::dpmrBasic.addr, 16};
-
-void copyName(ImageBytes &image, ImageField field, const QString &name)
-{
-    fillField(image, field, 0xFF);
-    const QByteArray bytes = variant().textCodec().encode(name, field.size);
-    std::copy(bytes.begin(), bytes.end(), fieldPtr(image, field));
-}
 
 } // namespace
 
@@ -33,6 +27,6 @@ bool loadDefaultFile(const QString &path, ParamBytes &param, ImageBytes &image, 
 
 void StoreModelName(ImageBytes &image, const QString &modelName)
 {
-    copyName(image, variant().identityModelField(), modelName);
-    copyName(image, kRadioAlias, modelName);
+    EncodeNameField(image, variant().identityModelField(), modelName);
+    EncodeNameField(image, kRadioAlias, modelName);
 }

@@ -23,6 +23,8 @@ TEST(StoreModelName, CutsToEachFieldAndPadsWithFF)
         {"PX-2000AB", "PX-2000A", "PX-2000AB"},
         {"ABCDEFGHIJKLMNOP", "ABCDEFGH", "ABCDEFGHIJKLMNOP"},
         {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGH", "ABCDEFGHIJKLMNOP"},
+        // 0xFF would end the name where the radio reads it: the character is written as '?'.
+        {"PX\xFF" "1", "PX?1", "PX?1"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
