@@ -363,11 +363,9 @@ ChannelRecord channelDefaultsRecord()
     return decodeChannelRecord(rec);
 }
 
-void SetChannelDefaults(int n) { SetChannelDefaults(RadioImage, n); }
-
-bool bringChannelToLife(ImageBytes &image, int n)
+bool bringChannelToLife(ImageBytes &image, int n, EmptyMarker marker)
 {
-    if (isChannelInUse(image, n, EmptyMarker::FFOrZero))
+    if (isChannelInUse(image, n, marker))
         return false;
     SetChannelDefaults(image, n);
     return true;

@@ -222,12 +222,11 @@ void writeChannelAlias(ImageBytes &image, int n, const QString &alias);
 void SetChannelDefaults(ImageBytes &image, int n);
 // The record SetChannelDefaults writes, decoded: where a new channel starts from.
 ChannelRecord channelDefaultsRecord();
-void SetChannelDefaults(int n);   // on RadioImage
 
-// Before a receive frequency is stored into a channel that was not in use (receive byte 3 0xFF or
-// 0x00), the channel starts from SetChannelDefaults rather than from stale bytes. Returns whether
-// it did.
-bool bringChannelToLife(ImageBytes &image, int n);
+// Before a receive frequency is stored into a channel that was not in use (by default receive
+// byte 3 0xFF or 0x00), the channel starts from SetChannelDefaults rather than from stale bytes.
+// Returns whether it did.
+bool bringChannelToLife(ImageBytes &image, int n, EmptyMarker marker = EmptyMarker::FFOrZero);
 
 // ---- Channel references ------------------------------------------------------------------------
 

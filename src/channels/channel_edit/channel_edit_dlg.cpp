@@ -131,6 +131,8 @@ void CChannelEditDlg::SaveChannel()
         SetChannelDefaults(RadioImage, m_nChannel);
         return;
     }
+    // A channel shown as empty starts from the new-channel record, not from whatever bytes it held.
+    bringChannelToLife(RadioImage, m_nChannel, EmptyMarker::FFOnly);
     ChannelRecord r = readChannel(RadioImage, m_nChannel);
     storeChannelForm(f, m_fields->lists(), r);
     r.displayMode = std::max(0, f.displayMode);

@@ -64,28 +64,36 @@ TEST_F(ChannelEditDlgTest, LoadThenCloseKeepsCanonicalRecords)
     }
 }
 
+// An empty channel as the program leaves it and one as a radio may hold it (every byte FF) become
+// the same new channel: nothing of the stale bytes survives.
 TEST_F(ChannelEditDlgTest, ReceiveFrequencyTypedIntoAnEmptyChannel)
 {
-    auto dlg = open(9);
-    CChannelFields &f = *dlg->fields();
-    EXPECT_FALSE(f.tx->isEnabled());
-    EXPECT_FALSE(f.analogGroup->isEnabled() || f.digitalGroup->isEnabled());
-    EXPECT_TRUE(f.rx->isEnabled());
-    f.rx->setFocus();
-    f.rx->setText(QStringLiteral("145.0"));
-    press(f.rx, Qt::Key_Return);   // commits where it is
-    EXPECT_EQ(f.rx->text(), QStringLiteral("145.00000"));
-    EXPECT_TRUE(f.rx->hasFocus());
-    EXPECT_FALSE(f.analogGroup->isEnabled());
-    EXPECT_TRUE(f.digitalGroup->isEnabled());
-    EXPECT_EQ(f.contact->currentText(), QStringLiteral("Name 10"));   // first in display order
-    EXPECT_EQ(f.groupList->currentText(), QStringLiteral("3"));
-    dlg->close();
+    for (const bool radioBytes : {false, true}) {
+        SCOPED_TRACE(radioBytes ? "all FF" : "program's empty channel");
+        if (radioBytes)
+            std::fill_n(channelRecord(RadioImage, 9), chan::kRecordSize, 0xFF);
+        auto dlg = open(9);
+        CChannelFields &f = *dlg->fields();
+        EXPECT_FALSE(f.tx->isEnabled());
+        EXPECT_FALSE(f.analogGroup->isEnabled() || f.digitalGroup->isEnabled());
+        EXPECT_TRUE(f.rx->isEnabled());
+        f.rx->setFocus();
+        f.rx->setText(QStringLiteral("145.0"));
+        press(f.rx, Qt::Key_Return);   // commits where it is
+        EXPECT_EQ(f.rx->text(), QStringLiteral("145.00000"));
+        EXPECT_TRUE(f.rx->hasFocus());
+        EXPECT_FALSE(f.analogGroup->isEnabled());
+        EXPECT_TRUE(f.digitalGroup->isEnabled());
+        EXPECT_EQ(f.contact->currentText(), QStringLiteral("Name 10"));   // first in display order
+        EXPECT_EQ(f.groupList->currentText(), QStringLiteral("3"));
+        dlg->close();
 
-    const Record expected = {0x00, 0x00, 0x50, 0x14, 0x00, 0x00, 0x50, 0x14, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x06, 0x00,
-                             0xD1, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x03, 0xFF, 0x03, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0xFF, 0xFF};
-    EXPECT_EQ(recordAt(channelRecord(RadioImage, 9)), expected);
-    EXPECT_EQ(readChannelAlias(RadioImage, 9), QStringLiteral("CH 9"));
+        const Record expected = {0x00, 0x00, 0x50, 0x14, 0x00, 0x00, 0x50, 0x14, 0xFF, 0xFF, 0xFF,
+                                 0xFF, 0x00, 0x00, 0x06, 0x00, 0xD1, 0x00, 0x00, 0x00, 0x0A, 0x00,
+                                 0x03, 0xFF, 0x03, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0xFF, 0xFF};
+        EXPECT_EQ(recordAt(channelRecord(RadioImage, 9)), expected);
+        EXPECT_EQ(readChannelAlias(RadioImage, 9), QStringLiteral("CH 9"));
+    }
 }
 
 // The up-down wraps, a typed number is kept within 1..256, and the channel left is stored first.
