@@ -74,7 +74,6 @@ inline int FindBand(int f) { return g_bandTable.findBand(f); }
 inline bool SameBand(int f1, int f2) { return g_bandTable.sameBand(f1, f2); }
 inline int FirstBand() { return g_bandTable.firstBand(); }
 inline std::optional<int> firstBandLow() { return g_bandTable.firstBandLow(); }
-inline void UpdateBandValidity() { g_bandTable.updateValidity(); }
 
 // Takes the receive ranges from the image's band entries, without the valid flags (the channel
 // list does this on every load).

@@ -2,8 +2,6 @@
 
 #include "image/image.h"
 
-#include <cstdint>
-#include <span>
 
 // Replaces every out-of-range settings field of image by the same bytes of defaults (the image
 // Default.dat left) and repairs a few packed fields in place, by the rules each region declares
@@ -23,8 +21,3 @@ void ValidateFiveTone(ImageBytes &image, const ImageBytes &defaults);
 void ValidateAlarms(ImageBytes &image, const ImageBytes &defaults);
 void ValidateFmList(ImageBytes &image, const ImageBytes &defaults);
 
-// Single-field rules on a field of 1 or 2 bytes read little-endian; a field that fails takes
-// its bytes from defaults, which are not tested again.
-void CheckRange(ImageBytes &image, const ImageBytes &defaults, ImageField field, uint16_t min, uint16_t max);
-void CheckByteList(ImageBytes &image, const ImageBytes &defaults, ImageField field, std::span<const uint8_t> allowed);
-void CheckWordList(ImageBytes &image, const ImageBytes &defaults, ImageField field, std::span<const uint16_t> allowed);

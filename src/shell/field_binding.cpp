@@ -147,14 +147,6 @@ CSpinEdit *FieldBindings::bind(CSpinEdit *spin, const FieldSpec &f)
     return spin;
 }
 
-const FieldSpec *FieldBindings::fieldOf(const QWidget *control) const
-{
-    for (const Binding &b : m_bindings)
-        if (b.control == control)
-            return &b.field;
-    return nullptr;
-}
-
 void FieldBindings::loadOne(const Binding &b, const FieldSpec &f, ConstImageBlocks blocks)
 {
     const QSignalBlocker blocker(b.control);

@@ -44,9 +44,6 @@ public:
     // Every bound number edit brought onto its field, as losing the focus would.
     void normaliseAll();
 
-    // The field a control is bound to; null when it is not bound.
-    const FieldSpec *fieldOf(const QWidget *control) const;
-
 private:
     enum class Kind { Combo, Check, Number, Text, Digits };
     struct Binding

@@ -162,8 +162,6 @@ void CChannelFields::apply(const std::function<void(ChannelForm &)> &change)
     change(m_form);
     show(m_form);
     m_busy = false;
-    if (changed)
-        changed();
 }
 
 void CChannelFields::read()

@@ -47,9 +47,6 @@ public:
     QComboBox *encrypt, *contact, *groupList, *rxColor, *txColor, *digitalBusy;
     QGroupBox *analogGroup, *digitalGroup;
 
-    // Runs after every change the fields handled themselves (the owner may want to follow).
-    std::function<void()> changed;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
