@@ -129,6 +129,11 @@ ContactTypeEdit contactTypeEdit(const std::vector<ContactRow> &rows, int row, co
             if (i != row && rows[std::size_t(i)].type == contacts::kAll)
                 return edit;
         edit.number = padNumber(readFieldDigits(dpmrBlocks(image), dpmr::allCode));
+        // The all code may hold DTMF keys the number cannot store; such a number would end early
+        // and could free the record.
+        for (QChar c : edit.number)
+            if (!kNumberChars.contains(c))
+                return edit;
     } else if (contactNumberReadOnly(current)) {
         edit.number = freeNumber(rows, row);
     }

@@ -72,6 +72,14 @@ TEST(ContactRules, AllTakesTheAllCodeOnlyWhereBasicAllowsIt)
     ASSERT_TRUE(e.accepted);
     EXPECT_EQ(e.number, "0000001") << "a new number of its own";
     EXPECT_FALSE(contactTypeEdit(rows, 1, "Nobody", image).accepted);
+
+    // An all code the number cannot hold ('#', 'A'..'D') would end the number there, and a number
+    // ending before its first digit frees the record: the contact stays as it is.
+    for (const char *code : {"#123456", "12A4567", "999999D"}) {
+        SCOPED_TRACE(code);
+        writeFieldDigits(dpmrBlocks(image), dpmr::allCode, code);
+        EXPECT_FALSE(contactTypeEdit(rowsOf({{"A", "0000001"}}), 0, "All", image).accepted);
+    }
 }
 
 TEST(ContactList, AddTakesTheFirstFreeNameNumberAndRecord)
