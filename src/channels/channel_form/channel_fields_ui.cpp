@@ -3,10 +3,10 @@
 #include "channels/channel_list/channel_rows.h"
 #include "shell/edit_combo.h"
 #include "shell/field_binding.h"
+#include "shell/field_normaliser.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -110,7 +110,6 @@ CChannelFields::CChannelFields(QWidget *parent, Owner owner)
         tone->addItems(m_toneNames);
         tone->setMaxVisibleItems(16);
         tone->setCurrentIndex(-1);
-        tone->installEventFilter(this);
     }
 
     auto *analog = new QFormLayout(analogGroup);
@@ -136,6 +135,9 @@ CChannelFields::CChannelFields(QWidget *parent, Owner owner)
     connect(signalSystem, &QComboBox::activated, this, [this] { apply(signalSystemChanged); });
     connect(reverse, &QCheckBox::clicked, this, [this] { apply(reverseClicked); });
     connect(talkAround, &QCheckBox::clicked, this, [this] { apply(talkAroundClicked); });
+
+    onFocusLoss(rxTone, [this] { onToneLeft(true); });
+    onFocusLoss(txTone, [this] { onToneLeft(false); });
 
     show(m_form);
 }
@@ -252,16 +254,4 @@ void CChannelFields::commitFocusedTone()
         onToneLeft(true);
     else if (txTone->hasFocus())
         onToneLeft(false);
-}
-
-bool CChannelFields::eventFilter(QObject *watched, QEvent *event)
-{
-    // Opening the list is no loss of focus.
-    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
-        if (watched == rxTone)
-            onToneLeft(true);
-        else if (watched == txTone)
-            onToneLeft(false);
-    }
-    return QObject::eventFilter(watched, event);
 }

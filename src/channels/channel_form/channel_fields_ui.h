@@ -47,9 +47,6 @@ public:
     QComboBox *encrypt, *contact, *groupList, *rxColor, *txColor, *digitalBusy;
     QGroupBox *analogGroup, *digitalGroup;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void read();
     void onToneLeft(bool receive);

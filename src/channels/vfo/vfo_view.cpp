@@ -11,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,24 +32,6 @@ QComboBox *list(QWidget *parent, const QStringList &entries)
     combo->setCurrentIndex(-1);
     return combo;
 }
-
-// Focus-out of a list (other than to its own drop-down).
-class ListFocusLoss : public QObject
-{
-public:
-    ListFocusLoss(QObject *parent, std::function<void()> left) : QObject(parent), m_left(std::move(left)) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-            m_left();
-        return false;
-    }
-
-private:
-    std::function<void()> m_left;
-};
 
 } // namespace
 
@@ -107,7 +88,7 @@ CVfoView::CVfoView(QWidget *parent)
 
     onFocusLoss(f.rx, [this] { OnRxFreqKillFocus(); });
     onFocusLoss(m_offset, [this] { OnOffsetKillFocus(); });
-    m_direction->installEventFilter(new ListFocusLoss(this, [this] { OnOffsetKillFocus(); }));
+    onFocusLoss(m_direction, [this] { OnOffsetKillFocus(); });
     connect(m_direction, &QComboBox::activated, this, &CVfoView::OnDirectionChange);
     connect(m_tabs, &QTabBar::currentChanged, this, &CVfoView::OnTabSelChange);
 }
