@@ -1,6 +1,7 @@
 #include "channels/band_range/freq_range_dlg.h"
 
 #include "app/app_globals.h"
+#include "channels/channel_form/channel_fields_ui.h"
 #include "channels/channel_rules.h"
 #include "image/image.h"
 #include "shell/field_binding.h"
@@ -54,10 +55,7 @@ CFreqRangeDlg::CFreqRangeDlg(QWidget *parent)
     m_accessEdit->setEchoMode(QLineEdit::Password);
     m_accessEdit->setMaxLength(8);
     m_editButton->setAutoDefault(false);
-    InputRule cellRule;
-    cellRule.chars = QStringLiteral("0123456789.");
-    cellRule.maxChars = 9;
-    m_cellEditor = m_editor->addTextEditor(cellRule);
+    m_cellEditor = m_editor->addTextEditor(frequencyRule());
 
     auto *access = new QHBoxLayout;
     access->addWidget(m_accessLabel);

@@ -22,14 +22,6 @@ namespace {
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-InputRule numberRule()
-{
-    InputRule rule;
-    rule.chars = QStringLiteral("0123456789");
-    rule.maxChars = 4;
-    return rule;
-}
-
 } // namespace
 
 CChannelEditDlg::CChannelEditDlg(QWidget *parent)
@@ -37,7 +29,7 @@ CChannelEditDlg::CChannelEditDlg(QWidget *parent)
 {
     setWindowTitle(tr("Channel edit"));
     setHelpContext(this, kHelpContext);
-    setInputRule(m_number->edit(), numberRule());
+    setInputRule(m_number->edit(), inputRule(QStringLiteral("0123456789"), 4));
     m_number->setRange(1, chan::kChannelCount);
 
     CChannelFields &f = *m_fields;

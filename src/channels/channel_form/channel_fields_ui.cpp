@@ -22,21 +22,6 @@ QComboBox *list(QWidget *parent, const QStringList &entries = {})
     return combo;
 }
 
-InputRule frequencyRule()
-{
-    InputRule rule;
-    rule.chars = QStringLiteral("0123456789.");
-    rule.maxChars = 9;
-    return rule;
-}
-
-InputRule aliasRule()
-{
-    InputRule rule;
-    rule.nameBytes = chan::kAliasSize;
-    return rule;
-}
-
 void setIndex(QComboBox *combo, int index)
 {
     // The old selection goes first, so an index the list does not have leaves nothing selected.
@@ -45,6 +30,15 @@ void setIndex(QComboBox *combo, int index)
 }
 
 } // namespace
+
+InputRule frequencyRule(int maxChars) { return inputRule(QStringLiteral("0123456789."), maxChars); }
+
+InputRule aliasRule()
+{
+    InputRule rule;
+    rule.nameBytes = chan::kAliasSize;
+    return rule;
+}
 
 void showEntries(QComboBox *combo, const QStringList &entries, int selected)
 {

@@ -12,6 +12,13 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QWidget;
+struct InputRule;
+
+// The input rules of the channel editors' edits. A frequency takes digits and the decimal point,
+// at most maxChars of them (0: any number, as in the channel list's cell editor); an alias takes
+// what fits the alias's bytes in the build's code page.
+InputRule frequencyRule(int maxChars = 9);
+InputRule aliasRule();
 
 // The channel controls that the channel edit dialog and the VFO page share, and the handlers of
 // their list rules. The controls show a ChannelForm: every handler reads the controls into the

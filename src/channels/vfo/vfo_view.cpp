@@ -44,10 +44,7 @@ CVfoView::CVfoView(QWidget *parent)
       m_direction(list(this, vfoform::directionTexts())),
       m_offset(new QLineEdit(this))
 {
-    InputRule offsetRule;
-    offsetRule.chars = QStringLiteral("0123456789.");
-    offsetRule.maxChars = 8;
-    setInputRule(m_offset, offsetRule);
+    setInputRule(m_offset, frequencyRule(8));
     m_tabs->setExpanding(false);
     // The VFO's scan flag is kept as it is; the page never shows it.
     m_fields->scan->hide();
