@@ -30,8 +30,6 @@ const char *const kTypeTexts[] = {QT_TRANSLATE_NOOP("ChannelForm", "Analog"), QT
                                   QT_TRANSLATE_NOOP("ChannelForm", "Auto(Ana)")};
 const char *const kDisplayTexts[] = {QT_TRANSLATE_NOOP("ChannelForm", "Channel number"),
                                      QT_TRANSLATE_NOOP("ChannelForm", "Channel name")};
-// Written into the radio as it is: no translation.
-const char *const kNewAlias = "CH %1";
 
 constexpr int kSignalNone = 0;
 constexpr int kSignalFiveTone = 3;
@@ -335,7 +333,7 @@ void applyNewChannelDefaults(ChannelForm &f, int channel, const ChannelFormLists
     f.channelType = chan::kTypeDigital;
     f.displayMode = 0;
     f.digitalBusy = 0;
-    f.alias = QString::fromLatin1(kNewAlias).arg(channel);
+    f.alias = newChannelAlias(channel);
     f.contact = lists.contacts.texts.size() > 1 ? 1 : -1;
     f.encryptKey = 0;
     f.groupList = lists.groupLists.texts.size() > 1 ? 1 : -1;

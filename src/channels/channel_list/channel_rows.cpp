@@ -36,8 +36,6 @@ const char *const kBandwidthTexts[] = {QT_TRANSLATE_NOOP("ChannelList", "Wide"),
                                        QT_TRANSLATE_NOOP("ChannelList", "Narrow"),
                                        QT_TRANSLATE_NOOP("ChannelList", "S-narrow")};
 const char *const kScanTexts[] = {QT_TRANSLATE_NOOP("ChannelList", "Add"), QT_TRANSLATE_NOOP("ChannelList", "Delete")};
-// Written into the radio as it is: no translation.
-const char *const kNewAlias = "CH %1";
 
 template <std::size_t N>
 QStringList texts(const char *const (&list)[N])
@@ -276,7 +274,7 @@ RowChange commitFrequency(ChannelRow &row, int r, int col, const QString &typed)
             created.bandwidth = 0;
             created.scanAdd = true;
             row.record = created;
-            row.alias = QString::fromLatin1(kNewAlias).arg(r);
+            row.alias = newChannelAlias(r);
             return RowChange::Created;
         }
         ChannelRecord &rec = *row.record;
