@@ -307,13 +307,6 @@ bool writeChannel(ImageBytes &image, int n, const ChannelRecord &r) { return enc
 ChannelRecord readVfo(const ImageBytes &image, int vfo) { return decodeChannelRecord(vfoRecord(image, vfo)); }
 bool writeVfo(ImageBytes &image, int vfo, const ChannelRecord &r) { return encodeChannelRecord(vfoRecord(image, vfo), r); }
 
-std::optional<uint32_t> readShownFrequency(const uint8_t *field)
-{
-    if (field[3] == 0xFF || field[3] == 0x00)
-        return std::nullopt;
-    return DecodeBcdFrequency(field);
-}
-
 // ---- Alias ----------------------------------------------------------------------------------------
 
 QString readChannelAlias(const ImageBytes &image, int n) { return DecodeNameField(image, chan::aliasField(n)); }

@@ -210,9 +210,6 @@ bool writeChannel(ImageBytes &image, int n, const ChannelRecord &r);
 ChannelRecord readVfo(const ImageBytes &image, int vfo);
 bool writeVfo(ImageBytes &image, int vfo, const ChannelRecord &r);
 
-// A frequency field as the editors show it: nothing when byte 3 is 0xFF or 0x00.
-std::optional<uint32_t> readShownFrequency(const uint8_t *field);
-
 // ---- Alias ----------------------------------------------------------------------------------------
 
 QString readChannelAlias(const ImageBytes &image, int n);

@@ -206,8 +206,8 @@ ChannelRecord shownChannelRecord(const uint8_t *rec)
 void loadChannelForm(ChannelForm &f, const ChannelRecord &r, const QString &alias, const ChannelFormLists &lists)
 {
     f.inUse = true;
-    f.rx = r.rxFreq ? frequencyToText(*r.rxFreq) : QString();
-    f.tx = r.txFreq ? frequencyToText(*r.txFreq) : QString();
+    f.rx = shownFrequencyText(r.rxFreq);
+    f.tx = shownFrequencyText(r.txFreq);
     f.rxTone = toneText(r.rxTone);
     f.txTone = toneText(r.txTone);
     f.channelType = r.channelType;

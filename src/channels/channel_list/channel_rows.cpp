@@ -118,8 +118,8 @@ QString channelCellText(const ChannelRow &row, int col)
         return {};
     const ChannelRecord &r = *row.record;
     switch (col) {
-    case chcol::Rx: return r.rxFreq ? frequencyToText(*r.rxFreq) : QString();
-    case chcol::Tx: return r.txFreq ? frequencyToText(*r.txFreq) : QString();
+    case chcol::Rx: return shownFrequencyText(r.rxFreq);
+    case chcol::Tx: return shownFrequencyText(r.txFreq);
     case chcol::Type: return textOf(kTypeTexts, r.channelType);
     case chcol::RxTone: return ToneCodeToText(r.rxTone);
     case chcol::TxTone: return ToneCodeToText(r.txTone);
