@@ -38,8 +38,6 @@ constexpr Column kColumns[kCols] = {
 };
 const char *const kBandLabels[bandlimits::kBandCount] = {"150", "350", "450"};
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 } // namespace
 
 CFreqRangeDlg::CFreqRangeDlg(QWidget *parent)
@@ -224,7 +222,7 @@ void CFreqRangeDlg::keyPressEvent(QKeyEvent *event)
 {
     QWidget *focus = focusWidget();
     const bool accessEditTakesKeys = bandDialogRules().accessEditTakesKeys;
-    if (isEnter(event->key())) {
+    if (isEnterKey(event->key())) {
         if (focus == m_accessEdit && accessEditTakesKeys)
             OnEdit();
         event->accept();

@@ -18,12 +18,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-} // namespace
-
 CChannelEditDlg::CChannelEditDlg(QWidget *parent)
     : QDialog(parent), m_number(new CSpinEdit(this)), m_fields(new CChannelFields(this, CChannelFields::Owner::Dialog))
 {
@@ -195,7 +189,7 @@ void CChannelEditDlg::commitFocusedField()
 void CChannelEditDlg::keyPressEvent(QKeyEvent *event)
 {
     const bool inRx = focusWidget() == m_fields->rx;
-    if (isEnter(event->key())) {
+    if (isEnterKey(event->key())) {
         // Enter commits the receive frequency where it is; anywhere else it does nothing.
         if (inRx)
             OnRxFreqKillFocus();

@@ -14,14 +14,6 @@
 
 namespace {
 
-QComboBox *list(QWidget *parent, const QStringList &entries = {})
-{
-    auto *combo = new QComboBox(parent);
-    combo->addItems(entries);
-    combo->setCurrentIndex(-1);
-    return combo;
-}
-
 void setIndex(QComboBox *combo, int index)
 {
     // The old selection goes first, so an index the list does not have leaves nothing selected.
@@ -30,6 +22,14 @@ void setIndex(QComboBox *combo, int index)
 }
 
 } // namespace
+
+QComboBox *newList(QWidget *parent, const QStringList &entries)
+{
+    auto *combo = new QComboBox(parent);
+    combo->addItems(entries);
+    combo->setCurrentIndex(-1);
+    return combo;
+}
 
 InputRule frequencyRule(int maxChars) { return inputRule(QStringLiteral("0123456789."), maxChars); }
 
@@ -68,25 +68,25 @@ CChannelFields::CChannelFields(QWidget *parent, Owner owner)
     : QObject(parent),
       rx(new QLineEdit(parent)),
       tx(new QLineEdit(parent)),
-      type(list(parent, owner == Owner::Dialog ? chform::dialogChannelTypeTexts() : channelTypeTexts())),
-      power(list(parent, powerTexts())),
+      type(newList(parent, owner == Owner::Dialog ? chform::dialogChannelTypeTexts() : channelTypeTexts())),
+      power(newList(parent, powerTexts())),
       scan(new QCheckBox(tr("Scan"), parent)),
       reverse(new QCheckBox(tr("Reverse"), parent)),
       talkAround(new QCheckBox(owner == Owner::Dialog ? tr("Talk around") : tr("Talk Around"), parent)),
       rxTone(new CEditCombo(parent)),
       txTone(new CEditCombo(parent)),
-      bandwidth(list(parent, bandwidthTexts())),
-      signalType(list(parent, chform::signalTypeTexts())),
-      signalSystem(list(parent)),
-      analogBusy(list(parent)),
-      sqlMode(list(parent)),
-      pttId(list(parent)),
-      encrypt(list(parent)),
-      contact(list(parent)),
-      groupList(list(parent)),
-      rxColor(list(parent)),
-      txColor(list(parent)),
-      digitalBusy(list(parent, chform::digitalBusyTexts())),
+      bandwidth(newList(parent, bandwidthTexts())),
+      signalType(newList(parent, chform::signalTypeTexts())),
+      signalSystem(newList(parent)),
+      analogBusy(newList(parent)),
+      sqlMode(newList(parent)),
+      pttId(newList(parent)),
+      encrypt(newList(parent)),
+      contact(newList(parent)),
+      groupList(newList(parent)),
+      rxColor(newList(parent)),
+      txColor(newList(parent)),
+      digitalBusy(newList(parent, chform::digitalBusyTexts())),
       analogGroup(new QGroupBox(tr("Analog"), parent)),
       digitalGroup(new QGroupBox(tr("Digit"), parent)),
       m_owner(owner),
@@ -97,7 +97,7 @@ CChannelFields::CChannelFields(QWidget *parent, Owner owner)
     if (owner == Owner::Dialog) {
         alias = new QLineEdit(parent);
         setInputRule(alias, aliasRule());
-        displayMode = list(parent, chform::displayModeTexts());
+        displayMode = newList(parent, chform::displayModeTexts());
     }
     BuildToneTable(m_toneNames);
     for (CEditCombo *tone : {rxTone, txTone}) {

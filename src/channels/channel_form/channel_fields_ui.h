@@ -20,6 +20,12 @@ struct InputRule;
 InputRule frequencyRule(int maxChars = 9);
 InputRule aliasRule();
 
+// A drop-down list of these entries with nothing selected yet.
+QComboBox *newList(QWidget *parent, const QStringList &entries = {});
+
+// Return and the keypad's Enter alike.
+inline bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
 // The channel controls that the channel edit dialog and the VFO page share, and the handlers of
 // their list rules. The controls show a ChannelForm: every handler reads the controls into the
 // form, applies its rule, and shows the form again. The owner lays the controls out and handles

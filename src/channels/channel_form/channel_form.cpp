@@ -15,13 +15,7 @@ namespace {
 
 QString formText(const char *text) { return QCoreApplication::translate("ChannelForm", text); }
 
-QStringList texts(std::span<const char *const> list)
-{
-    QStringList out;
-    for (const char *t : list)
-        out << formText(t);
-    return out;
-}
+QStringList texts(std::span<const char *const> list) { return translatedTexts("ChannelForm", list); }
 
 const ChannelListRules &rules() { return channelListRules(); }
 

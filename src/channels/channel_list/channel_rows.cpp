@@ -37,15 +37,7 @@ const char *const kBandwidthTexts[] = {QT_TRANSLATE_NOOP("ChannelList", "Wide"),
                                        QT_TRANSLATE_NOOP("ChannelList", "S-narrow")};
 const char *const kScanTexts[] = {QT_TRANSLATE_NOOP("ChannelList", "Add"), QT_TRANSLATE_NOOP("ChannelList", "Delete")};
 
-template <std::size_t N>
-QStringList texts(const char *const (&list)[N])
-{
-    QStringList out;
-    out.reserve(int(N));
-    for (const char *t : list)
-        out << listText(t);
-    return out;
-}
+QStringList texts(std::span<const char *const> list) { return translatedTexts("ChannelList", list); }
 
 // A list's text by stored code; codes beyond the list read as its first entry.
 template <std::size_t N>

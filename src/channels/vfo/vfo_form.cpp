@@ -1,17 +1,14 @@
 #include "channels/vfo/vfo_form.h"
 
 #include "channels/boot/boot_layout.h"
+#include "channels/channel_rules.h"
 #include "channels/frequency_entry.h"
 #include "image/encodings.h"
 #include "image/field_value.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace {
-
-QString formText(const char *text) { return QCoreApplication::translate("VfoForm", text); }
 
 const char *const kStepTexts[] = {"5", "6.25", "10", "12.5", "25", "50", "100"};
 const char *const kScanRangeTexts[] = {QT_TRANSLATE_NOOP("VfoForm", "1MHz"), QT_TRANSLATE_NOOP("VfoForm", "2MHz"),
@@ -23,14 +20,7 @@ constexpr int kDirectionPlus = 1;
 constexpr int kDirectionMinus = 2;
 constexpr uint32_t kMaxOffset = 5000000;   // 50 MHz
 
-template <std::size_t N>
-QStringList texts(const char *const (&list)[N])
-{
-    QStringList out;
-    for (const char *t : list)
-        out << formText(t);
-    return out;
-}
+QStringList texts(std::span<const char *const> list) { return translatedTexts("VfoForm", list); }
 
 int entryOr(int count, int code, int fallback) { return code >= 0 && code < count ? code : fallback; }
 

@@ -21,27 +21,13 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-namespace {
-
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-QComboBox *list(QWidget *parent, const QStringList &entries)
-{
-    auto *combo = new QComboBox(parent);
-    combo->addItems(entries);
-    combo->setCurrentIndex(-1);
-    return combo;
-}
-
-} // namespace
-
 CVfoView::CVfoView(QWidget *parent)
     : CBaseFormView(parent),
       m_tabs(new QTabBar(this)),
       m_fields(new CChannelFields(this, CChannelFields::Owner::Vfo)),
-      m_step(list(this, vfoform::stepTexts())),
-      m_scanRange(list(this, vfoform::scanRangeTexts())),
-      m_direction(list(this, vfoform::directionTexts())),
+      m_step(newList(this, vfoform::stepTexts())),
+      m_scanRange(newList(this, vfoform::scanRangeTexts())),
+      m_direction(newList(this, vfoform::directionTexts())),
       m_offset(new QLineEdit(this))
 {
     setInputRule(m_offset, frequencyRule(8));
@@ -212,7 +198,7 @@ void CVfoView::commitFocusedField()
 void CVfoView::keyPressEvent(QKeyEvent *event)
 {
     // Enter commits the receive frequency where it is; Enter and Escape do nothing else here.
-    if (isEnter(event->key())) {
+    if (isEnterKey(event->key())) {
         if (focusWidget() == m_fields->rx)
             OnRxFreqKillFocus();
         event->accept();
