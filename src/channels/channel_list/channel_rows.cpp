@@ -192,13 +192,10 @@ void writeChannelRow(ImageBytes &image, int n, const ChannelRow &row)
 
 bool loadBandLimitsForChannelList(const ImageBytes &image)
 {
-    int low[bandlimits::kBandCount];
-    int high[bandlimits::kBandCount];
-    std::copy(std::begin(g_nBandLow), std::end(g_nBandLow), low);
-    std::copy(std::begin(g_nBandHigh), std::end(g_nBandHigh), high);
+    // The valid flags are left as they are, so only the ranges can differ.
+    const BandTable before = g_bandTable;
     readBandRanges(image);
-    return !std::equal(std::begin(low), std::end(low), std::begin(g_nBandLow))
-        || !std::equal(std::begin(high), std::end(high), std::begin(g_nBandHigh));
+    return !(before == g_bandTable);
 }
 
 // ---- Editing rules ------------------------------------------------------------------------------
