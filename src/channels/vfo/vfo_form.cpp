@@ -118,7 +118,8 @@ void commitVfoRx(VfoForm &f, const ChannelFormLists &lists, const BandTable &ban
         } else if (!c.lastRx.isEmpty()) {
             c.rx = frequencyToText(*rx);
         } else {
-            // New VFO values; squelch, talk around and the transmit colour code stay.
+            // New VFO values, the squelch mode back at "Carrier" with the rebuilt lists; talk
+            // around and the transmit colour code stay.
             const int txColor = c.txColor;
             applyNewChannelDefaults(c, 0, lists);
             c.txColor = txColor;
