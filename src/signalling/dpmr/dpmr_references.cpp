@@ -1,6 +1,7 @@
 #include "signalling/dpmr/dpmr_references.h"
 
 #include "channels/channel_record.h"
+#include "image/field_value.h"
 #include "settings/one_key/one_key_layout.h"
 #include "signalling/dpmr/dpmr_layout.h"
 

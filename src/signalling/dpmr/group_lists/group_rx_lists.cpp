@@ -1,8 +1,8 @@
 #include "signalling/dpmr/group_lists/group_rx_lists.h"
 
+#include "image/field_value.h"
 #include "signalling/dpmr/contact_repair.h"
 #include "signalling/dpmr/dpmr_layout.h"
-#include "signalling/dpmr/dpmr_references.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@ namespace {
 
 QString contactName(const ImageBytes &image, int number)
 {
-    return readFieldText(dpmrBlocks(image), contacts::name.record(number - 1));
+    return readFieldText(image, contacts::name.record(number - 1));
 }
 
 bool anySelected(const std::vector<GroupEntry> &entries)

@@ -1,8 +1,8 @@
 #include "signalling/dpmr/inbox/inbox_messages.h"
 
 #include "image/encodings.h"
+#include "image/field_value.h"
 #include "signalling/dpmr/dpmr_layout.h"
-#include "signalling/dpmr/dpmr_references.h"
 #include "variants/variant.h"
 
 #include <QCoreApplication>
@@ -47,7 +47,6 @@ std::vector<InboxRow> loadInboxRows(const ImageBytes &image)
 {
     std::vector<InboxRow> rows;
     std::vector<int> shown;
-    const ConstImageBlocks blocks = dpmrBlocks(image);
     for (int i = 0; i < kInboxCount; ++i) {
         const int slot = getU8(image, inboxOrder.at.byte(i));
         if (slot >= kInboxCount)
@@ -59,7 +58,7 @@ std::vector<InboxRow> loadInboxRows(const ImageBytes &image)
         const uint8_t *year = fieldPtr(image, inboxYear.record(slot).at);
         const ImageField message = inboxMessage.record(slot).at;
         rows.push_back(
-            {{readFieldText(blocks, inboxName.record(slot)), readFieldDigits(blocks, inboxNumber.record(slot)),
+            {{readFieldText(image, inboxName.record(slot)), readFieldDigits(image, inboxNumber.record(slot)),
               lengthText(getU8(image, inboxLength.record(slot).at)),
               fieldEntryTexts(status).at(fieldFlagOn(status, readField(image, status)) ? 1 : 0),
               inboxTimeText(year[0], year[1], getU8(image, inboxMonth.record(slot).at), getU8(image, inboxDay.record(slot).at),
