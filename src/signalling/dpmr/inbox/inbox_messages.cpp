@@ -3,7 +3,6 @@
 #include "image/encodings.h"
 #include "image/field_value.h"
 #include "signalling/dpmr/dpmr_layout.h"
-#include "variants/variant.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -14,14 +13,10 @@ namespace {
 
 using namespace messages;
 
+// The last byte of the content is no part of the text.
 QString contentText(const ImageBytes &image, int slot)
 {
-    const ImageField field = inboxContent.record(slot).at;
-    const uint8_t *bytes = fieldPtr(image, field);
-    int length = 0;
-    while (length < kMessageBytes && bytes[length] != 0xFF && bytes[length] != 0x00)
-        ++length;
-    return variant().textCodec().decode(QByteArrayView(bytes, length));
+    return DecodeNameField(fieldPtr(image, inboxContent.record(slot).at), kMessageBytes);
 }
 
 QString lengthText(uint8_t length) { return length >= 1 && length <= kMessageBytes ? QString::number(length) : QString(); }
