@@ -56,10 +56,7 @@ uint16_t storeKeys(ImageBytes &image, std::vector<KeyRow> &rows, uint16_t slotsI
 
     std::array<uint8_t, dpmr::kKeySlotCount + 1> newNumber{};
     for (int v = 1; v <= dpmr::kKeySlotCount; ++v)
-        newNumber[std::size_t(v)] = holdsKey(slotsInUse, v - 1) || v > n ? uint8_t(v) : 0;
-    for (int s = 0; s < dpmr::kKeySlotCount; ++s)
-        if (holdsKey(slotsInUse, s))
-            newNumber[std::size_t(s + 1)] = 0;
+        newNumber[std::size_t(v)] = !holdsKey(slotsInUse, v - 1) && v > n ? uint8_t(v) : 0;
     for (int i = 0; i < n; ++i)
         if (rows[std::size_t(i)].slot >= 0)
             newNumber[std::size_t(rows[std::size_t(i)].slot + 1)] = uint8_t(i + 1);
