@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString kNumberChars = QStringLiteral("0123456789*");
-
 bool nameTaken(const std::vector<ContactRow> &rows, int except, const QString &name)
 {
     for (int i = 0; i < int(rows.size()); ++i)
@@ -94,8 +92,9 @@ std::optional<QString> contactNumberEdit(const std::vector<ContactRow> &rows, in
         return std::nullopt;
     // However the text came in, a character the radio cannot store would end the number there,
     // and a number ending before its first digit frees the record.
+    const QString numberChars = fieldDigitChars(contacts::number);
     for (QChar c : text)
-        if (!kNumberChars.contains(c))
+        if (!numberChars.contains(c))
             return std::nullopt;
     QString number = padNumber(text);
     if (!CheckSevenDigitId(number))
@@ -129,8 +128,9 @@ ContactTypeEdit contactTypeEdit(const std::vector<ContactRow> &rows, int row, co
         edit.number = padNumber(readFieldDigits(image, dpmr::allCode));
         // The all code may hold DTMF keys the number cannot store; such a number would end early
         // and could free the record.
+        const QString numberChars = fieldDigitChars(contacts::number);
         for (QChar c : edit.number)
-            if (!kNumberChars.contains(c))
+            if (!numberChars.contains(c))
                 return edit;
     } else if (contactNumberReadOnly(current)) {
         edit.number = freeNumber(rows, row);

@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString kHexDigits = QStringLiteral("0123456789ABCDEF");
-
 bool holdsKey(uint16_t mask, int slot) { return (mask >> slot) & 1u; }
 
 uint8_t hexPair(QChar high, QChar low)
@@ -20,6 +18,8 @@ uint8_t hexPair(QChar high, QChar low)
 }
 
 } // namespace
+
+QString keyDigitChars() { return QStringLiteral("0123456789ABCDEF"); }
 
 uint16_t keySlotsInUse(const ImageBytes &image) { return readField(image, dpmr::keyMask); }
 
@@ -36,14 +36,15 @@ std::vector<KeyRow> loadKeyRows(const ImageBytes &image)
     return rows;
 }
 
-QString newRandomKey() { return RandomString(kHexDigits, dpmr::kKeyDigits); }
+QString newRandomKey() { return RandomString(keyDigitChars(), dpmr::kKeyDigits); }
 
 std::optional<QString> keyEdit(const QString &text)
 {
     if (text.isEmpty())
         return std::nullopt;
+    const QString digits = keyDigitChars();
     for (QChar c : text)
-        if (!kHexDigits.contains(c.toUpper()))
+        if (!digits.contains(c.toUpper()))
             return std::nullopt;
     QString key = text;
     FitString(key, u'F', dpmr::kKeyDigits, false);
