@@ -310,9 +310,9 @@ void CMainFrame::createStatusBar()
         pane->setAlignment(Qt::AlignCenter);
         bar->addPermanentWidget(pane);
     }
-    const QString lockTexts[] = {tr("CAP"), tr("NUM"), tr("SCRL")};
+    const std::array<QString, 3> texts = lockTexts();
     for (size_t i = 0; i < m_lockPanes.size(); ++i)
-        m_lockPanes[i]->setFixedWidth(m_lockPanes[i]->fontMetrics().horizontalAdvance(lockTexts[i]) + 12);
+        m_lockPanes[i]->setFixedWidth(m_lockPanes[i]->fontMetrics().horizontalAdvance(texts[i]) + 12);
     m_lockKeys = new LockKeyMonitor(this);
     connect(m_lockKeys, &LockKeyMonitor::changed, this, &CMainFrame::ShowLockKeys);
     ShowLockKeys();
@@ -542,8 +542,31 @@ void CMainFrame::SyncAllPages(bool load)
 void CMainFrame::PrepareTransfer()
 {
     SyncAllPages(false);
+    validateImage();
+}
+
+void CMainFrame::validateImage()
+{
     if (variant().validatesImage())
         ValidateImage(RadioImage, DefaultImage);
+}
+
+void CMainFrame::reloadFromImage()
+{
+    validateImage();
+    ReadBandLimits(RadioImage);
+    ShowBandText();
+    SyncAllPages(true);
+    if (openFrameCount() == 0)
+        openChannelAtCorner();
+}
+
+void CMainFrame::setCurrentFile(const QString &path)
+{
+    const QFileInfo info(path);
+    g_strCurrentPath = info.fileName();
+    m_strCurrentFullPath = info.absoluteFilePath();
+    SetTitle(modelTitle() + QStringLiteral(" [ ") + m_strCurrentFullPath + QStringLiteral(" ]"));
 }
 
 void CMainFrame::OnFileNew()
@@ -586,17 +609,8 @@ bool CMainFrame::OpenParamFile(const QString &path)
     }
     // A file's program-side block never replaces the stock 5-tone tables.
     WriteFiveToneStandards(ParamBlock);
-    if (variant().validatesImage())
-        ValidateImage(RadioImage, DefaultImage);
-    ReadBandLimits(RadioImage);
-    ShowBandText();
-    SyncAllPages(true);
-    const QFileInfo info(path);
-    g_strCurrentPath = info.fileName();
-    m_strCurrentFullPath = info.absoluteFilePath();
-    SetTitle(modelTitle() + QStringLiteral(" [ ") + m_strCurrentFullPath + QStringLiteral(" ]"));
-    if (openFrameCount() == 0)
-        openChannelAtCorner();
+    reloadFromImage();
+    setCurrentFile(path);
     return true;
 }
 
@@ -644,10 +658,7 @@ bool CMainFrame::SaveParamFile(const QString &path)
 {
     if (!writeTo(path))
         return false;
-    const QFileInfo info(path);
-    g_strCurrentPath = info.fileName();
-    m_strCurrentFullPath = info.absoluteFilePath();
-    SetTitle(modelTitle() + QStringLiteral(" [ ") + m_strCurrentFullPath + QStringLiteral(" ]"));
+    setCurrentFile(path);
     return true;
 }
 
@@ -656,13 +667,7 @@ void CMainFrame::OnRead()
     PrepareTransfer();
     if (!shellHooks().runTransfer || !shellHooks().runTransfer(this, true, tr("Read")))
         return;
-    if (variant().validatesImage())
-        ValidateImage(RadioImage, DefaultImage);
-    ReadBandLimits(RadioImage);
-    ShowBandText();
-    SyncAllPages(true);
-    if (openFrameCount() == 0)
-        openChannelAtCorner();
+    reloadFromImage();
 }
 
 void CMainFrame::OnWrite()
@@ -725,11 +730,13 @@ void CMainFrame::ShowPortText()
     m_portPane->setToolTip(g_strPortName);
 }
 
+std::array<QString, 3> CMainFrame::lockTexts() { return {tr("CAP"), tr("NUM"), tr("SCRL")}; }
+
 void CMainFrame::ShowLockKeys()
 {
     const std::optional<LockKeyStates> state = m_lockKeys->state();
     const bool on[] = {state && state->caps, state && state->num, state && state->scroll};
-    const QString texts[] = {tr("CAP"), tr("NUM"), tr("SCRL")};
+    const std::array<QString, 3> texts = lockTexts();
     for (size_t i = 0; i < m_lockPanes.size(); ++i)
         m_lockPanes[i]->setText(on[i] ? texts[i] : QString());
 }
