@@ -16,6 +16,7 @@
 #include "shell/base_form_view.h"
 #include "shell/channel_printing.h"
 #include "shell/child_frame.h"
+#include "shell/command_ids.h"
 #include "shell/help_window.h"
 #include "shell/lock_keys.h"
 #include "shell/message_box.h"
@@ -199,19 +200,19 @@ void CMainFrame::createMenus()
     };
 
     QMenu *file = menuBar()->addMenu(tr("&File"));
-    add(file, tr("&New(&N)"), &CMainFrame::OnFileNew, 57600, QKeySequence(Qt::CTRL | Qt::Key_N));
-    add(file, tr("&Open(&O)..."), &CMainFrame::OnFileOpen, 57601, QKeySequence(Qt::CTRL | Qt::Key_O));
-    add(file, tr("&Save(&S)"), &CMainFrame::OnFileSave, 57603, QKeySequence(Qt::CTRL | Qt::Key_S));
-    add(file, tr("Save &As(&A)..."), &CMainFrame::OnFileSaveAs, 57604);
+    add(file, tr("&New(&N)"), &CMainFrame::OnFileNew, command::kFileNew, QKeySequence(Qt::CTRL | Qt::Key_N));
+    add(file, tr("&Open(&O)..."), &CMainFrame::OnFileOpen, command::kFileOpen, QKeySequence(Qt::CTRL | Qt::Key_O));
+    add(file, tr("&Save(&S)"), &CMainFrame::OnFileSave, command::kFileSave, QKeySequence(Qt::CTRL | Qt::Key_S));
+    add(file, tr("Save &As(&A)..."), &CMainFrame::OnFileSaveAs, command::kFileSaveAs);
     file->addSeparator();
-    add(file, tr("&Print..."), &CMainFrame::OnFilePrint, 57607, QKeySequence(Qt::CTRL | Qt::Key_P));
-    add(file, tr("Print Pre&view"), &CMainFrame::OnFilePrintPreview, 57609);
-    add(file, tr("P&rint Setup..."), &CMainFrame::OnFilePrintSetup, 57606);
+    add(file, tr("&Print..."), &CMainFrame::OnFilePrint, command::kPrint, QKeySequence(Qt::CTRL | Qt::Key_P));
+    add(file, tr("Print Pre&view"), &CMainFrame::OnFilePrintPreview, command::kPrintPreview);
+    add(file, tr("P&rint Setup..."), &CMainFrame::OnFilePrintSetup, command::kPrintSetup);
     file->addSeparator();
-    add(file, tr("E&xit(&X)"), &QWidget::close, 57665);
+    add(file, tr("E&xit(&X)"), &QWidget::close, command::kExit);
 
     m_editMenu = menuBar()->addMenu(tr("&Edit"));
-    add(m_editMenu, tr("Frequency range"), &CMainFrame::OnFrequencyRange, 32791);
+    add(m_editMenu, tr("Frequency range"), &CMainFrame::OnFrequencyRange, command::kFrequencyRange);
     for (PageKind kind : kMenuOrder) {
         QAction *a = m_editMenu->addAction(pageText(pageInfo(kind).menuText));
         setHelpContext(a, pageInfo(kind).command);
@@ -220,25 +221,25 @@ void CMainFrame::createMenus()
     }
 
     QMenu *program = menuBar()->addMenu(tr("&Program"));
-    add(program, tr("Read"), &CMainFrame::OnRead, 32774);
-    add(program, tr("Write"), &CMainFrame::OnWrite, 32773);
+    add(program, tr("Read"), &CMainFrame::OnRead, command::kRead);
+    add(program, tr("Write"), &CMainFrame::OnWrite, command::kWrite);
     if (variant().offersAdjust())
-        add(program, tr("Adjust"), &CMainFrame::OnAdjust, 32777);
+        add(program, tr("Adjust"), &CMainFrame::OnAdjust, command::kAdjust);
 
     m_viewMenu = menuBar()->addMenu(tr("&View"));
 
     QMenu *setting = menuBar()->addMenu(tr("&Setting"));
-    add(setting, tr("Port"), &CMainFrame::OnPort, 32772);
+    add(setting, tr("Port"), &CMainFrame::OnPort, command::kPort);
 
     QMenu *window = menuBar()->addMenu(tr("&Window"));
     QAction *cascade = window->addAction(tr("Cascade(&C)"));
-    setHelpContext(cascade, 57650);
+    setHelpContext(cascade, command::kCascade);
     connect(cascade, &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
     QAction *tile = window->addAction(tr("Tile(&T)"));
-    setHelpContext(tile, 57651);
+    setHelpContext(tile, command::kTile);
     connect(tile, &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
     QAction *arrange = window->addAction(tr("Arrange(&A)"));
-    setHelpContext(arrange, 57649);
+    setHelpContext(arrange, command::kArrange);
     connect(arrange, &QAction::triggered, this, [this] {
         // Lines the minimised frames up along the bottom of the client area.
         int x = 0;
@@ -251,9 +252,9 @@ void CMainFrame::createMenus()
     });
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
-    add(help, tr("Help"), &CMainFrame::OnHelpContents, 32779);
+    add(help, tr("Help"), &CMainFrame::OnHelpContents, command::kHelp);
     help->addSeparator();
-    add(help, tr("About..."), &CMainFrame::OnAbout, 57664);
+    add(help, tr("About..."), &CMainFrame::OnAbout, command::kAbout);
 }
 
 void CMainFrame::createToolBar()
@@ -349,7 +350,7 @@ void CMainFrame::createTree()
 
     QAction *toggle = m_wndTreeBar->toggleViewAction();
     toggle->setText(tr("Tree View"));
-    setHelpContext(toggle, 32771);
+    setHelpContext(toggle, command::kStatusBar);
     m_viewMenu->addAction(toggle);
 }
 
