@@ -1,6 +1,7 @@
 #include "channels/channel_record.h"
 
 #include "channels/channel_rules.h"
+#include "image/band_table.h"
 
 #include <QCoreApplication>
 
@@ -34,9 +35,6 @@ const char *const kSquelchModeNames[kSquelchModeCount] = {
 constexpr int kMinCtcssTenths = 600;
 constexpr int kMaxCtcssTenths = 2800;
 constexpr int kMaxDcsNumber = 777;
-
-// Bytes 12-15 of an empty channel: 0.6 MHz.
-constexpr uint32_t kDefaultOffset = 60000;
 
 // Three digits whatever the code, so that "D008N" is the one text of code 8.
 QString dcsText(int code, QChar polarity)
@@ -309,13 +307,6 @@ bool writeChannel(ImageBytes &image, int n, const ChannelRecord &r) { return enc
 ChannelRecord readVfo(const ImageBytes &image, int vfo) { return decodeChannelRecord(vfoRecord(image, vfo)); }
 bool writeVfo(ImageBytes &image, int vfo, const ChannelRecord &r) { return encodeChannelRecord(vfoRecord(image, vfo), r); }
 
-std::optional<uint32_t> readShownFrequency(const uint8_t *field)
-{
-    if (field[3] == 0xFF || field[3] == 0x00)
-        return std::nullopt;
-    return DecodeBcdFrequency(field);
-}
-
 // ---- Alias ----------------------------------------------------------------------------------------
 
 QString readChannelAlias(const ImageBytes &image, int n) { return DecodeNameField(image, chan::aliasField(n)); }
@@ -324,6 +315,8 @@ void writeChannelAlias(ImageBytes &image, int n, const QString &alias)
 {
     EncodeNameField(image, chan::aliasField(n), alias);
 }
+
+QString newChannelAlias(int n) { return QStringLiteral("CH %1").arg(n); }
 
 // ---- Empty channels ---------------------------------------------------------------------------
 
@@ -338,7 +331,7 @@ void writeChannelDefaults(uint8_t *rec)
     rec[flags18.addr] = 0;
     rec[flags19.addr] = 0;
     rec[signalSystem.addr] = 0;
-    rec[step.addr] = 3;        // 12.5 kHz
+    rec[step.addr] = kDefaultStep;
     rec[vfoScanRange.addr] = 0;
     rec[contact.addr] = 1;
     rec[encryptKey.addr] = 0;
@@ -407,8 +400,8 @@ void writeChannelFactoryValues(ImageBytes &image)
     for (int vfo = 0; vfo < 2; ++vfo) {
         writeChannelDefaults(vfoRecord(image, vfo));
         ChannelRecord r = readVfo(image, vfo);
-        r.rxFreq = 13600000;
-        r.txFreq = 13600000;
+        r.rxFreq = uint32_t(g_nBandMin[0]);
+        r.txFreq = uint32_t(g_nBandMin[0]);
         r.offset = 0;
         r.power = 0;   // "Low", as the page stores it
         r.pttId = 0;

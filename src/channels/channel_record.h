@@ -67,6 +67,8 @@ constexpr BitField digitalBusyLock{19, 2, 2}; // 0 Off, 1 Carrier, 2 Color code
 constexpr int kPowerHigh = 3;
 constexpr int kPowerNone = 1;                 // written for an empty channel
 constexpr uint8_t kColorCodeAuto = 0xFF;
+constexpr uint32_t kDefaultOffset = 60000;    // 0.6 MHz: the offset of a new channel and a new VFO
+constexpr int kDefaultStep = 3;               // 12.5 kHz: index into the VFO's step list
 constexpr uint8_t kContactNone = 0;
 constexpr int kMaxContact = 64;
 
@@ -208,13 +210,12 @@ bool writeChannel(ImageBytes &image, int n, const ChannelRecord &r);
 ChannelRecord readVfo(const ImageBytes &image, int vfo);
 bool writeVfo(ImageBytes &image, int vfo, const ChannelRecord &r);
 
-// A frequency field as the editors show it: nothing when byte 3 is 0xFF or 0x00.
-std::optional<uint32_t> readShownFrequency(const uint8_t *field);
-
 // ---- Alias ----------------------------------------------------------------------------------------
 
 QString readChannelAlias(const ImageBytes &image, int n);
 void writeChannelAlias(ImageBytes &image, int n, const QString &alias);
+// The alias channel n gets when it comes to life: "CH n", never translated (the radio shows it).
+QString newChannelAlias(int n);
 
 // ---- Empty channels ---------------------------------------------------------------------------
 

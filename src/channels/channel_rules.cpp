@@ -2,7 +2,16 @@
 
 #include "variants/variant.h"
 
-#include <QtGlobal>
+#include <QCoreApplication>
+
+QStringList translatedTexts(const char *context, std::span<const char *const> texts)
+{
+    QStringList out;
+    out.reserve(qsizetype(texts.size()));
+    for (const char *t : texts)
+        out << QCoreApplication::translate(context, t);
+    return out;
+}
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <array>
 #include <span>
 
@@ -9,6 +11,9 @@
 // table of each; the English tables are here. The texts of a table are the texts the lists show
 // (through the translation) and the texts the rules compare: the no-tone text, above all, is
 // compared with what the user typed into a tone field.
+
+// The entries of a list as it shows them: each text translated in the given context.
+QStringList translatedTexts(const char *context, std::span<const char *const> texts);
 
 struct ChannelListRules
 {

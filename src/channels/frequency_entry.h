@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/band_table.h"
+#include "image/encodings.h"
 
 #include <QString>
 #include <QStringView>
@@ -23,4 +24,4 @@ std::optional<uint32_t> bandedFrequency(std::optional<uint32_t> typed, const Ban
 std::optional<uint32_t> bandedFrequencyText(QStringView typed, const BandTable &bands);
 
 // Whether a frequency fits the 8 digits of a record field.
-constexpr bool isStorableFrequency(uint32_t f) { return f <= 99999999u; }
+constexpr bool isStorableFrequency(uint32_t f) { return f <= kMaxBcdFrequency; }

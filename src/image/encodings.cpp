@@ -403,12 +403,16 @@ std::optional<uint32_t> textToFrequency(QStringView text)
 
 QString frequencyToText(uint32_t f) { return formatScaledDecimal(f, 5); }
 
-QString frequencyFieldText(const uint8_t *field)
+std::optional<uint32_t> readShownFrequency(const uint8_t *field)
 {
     if (field[3] == 0xFF || field[3] == 0x00)
-        return {};
-    return frequencyToText(DecodeBcdFrequency(field));
+        return std::nullopt;
+    return DecodeBcdFrequency(field);
 }
+
+QString shownFrequencyText(const std::optional<uint32_t> &f) { return f ? frequencyToText(*f) : QString(); }
+
+QString frequencyFieldText(const uint8_t *field) { return shownFrequencyText(readShownFrequency(field)); }
 
 std::optional<int> textToTenths(QStringView text)
 {

@@ -115,7 +115,11 @@ QString formatScaledDecimal(int64_t value, int decimals);
 // so the caller puts the field's default in, as for any out-of-range entry.
 std::optional<uint32_t> textToFrequency(QStringView text);
 QString frequencyToText(uint32_t f);                       // "%3.5f": "145.02500"
-// Text of a frequency field for the editors and printing: empty when byte 3 is 0xFF or 0x00.
+// A frequency field as the editors and printing show it: nothing when byte 3 is 0xFF or 0x00.
+std::optional<uint32_t> readShownFrequency(const uint8_t *field);
+// The text of a shown frequency: empty for none.
+QString shownFrequencyText(const std::optional<uint32_t> &f);
+// The text of a frequency field, by the same rule.
 QString frequencyFieldText(const uint8_t *field);
 
 // Tenths ("%.1f") <-> integers. Nothing for numbers outside the int range.

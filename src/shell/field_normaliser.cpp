@@ -98,7 +98,7 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        // A context menu of the edit takes the focus only for a moment.
+        // A context menu or a drop-down takes the focus only for a moment.
         if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
             m_check();
         return false;
@@ -110,11 +110,11 @@ private:
 
 } // namespace
 
-void onFocusLoss(QLineEdit *edit, std::function<void()> check)
+void onFocusLoss(QWidget *control, std::function<void()> check)
 {
     // The edit of a spin box passes its focus to the spin box, which then receives the focus events.
-    QWidget *target = edit->focusProxy() ? edit->focusProxy() : edit;
-    target->installEventFilter(new FocusLossFilter(edit, std::move(check)));
+    QWidget *target = control->focusProxy() ? control->focusProxy() : control;
+    target->installEventFilter(new FocusLossFilter(control, std::move(check)));
 }
 
 void dropFocusBeforeTeardown(QWidget *window)

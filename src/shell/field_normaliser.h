@@ -69,8 +69,9 @@ void OnIntSpin(CSpinEdit *spin, int delta,
                bool special = false, int specialValue = 0, const QString &specialText = QStringLiteral("Off"));
 void OnDecimalSpin(CSpinEdit *spin, int delta, bool lowTextFlag = false, const QString &lowText = QStringLiteral("Off"));
 
-// Runs check whenever edit (or the spin it belongs to) loses the focus.
-void onFocusLoss(QLineEdit *edit, std::function<void()> check);
+// Runs check whenever control (or the spin it belongs to) loses the focus; opening a list's
+// drop-down or an edit's context menu is no loss of focus.
+void onFocusLoss(QWidget *control, std::function<void()> check);
 // For the destructor of a window whose fields commit on loss of focus: the field being edited
 // loses the focus now, while everything its commit uses is still there, not while the window is
 // taken down.

@@ -1,6 +1,7 @@
 #include "channels/band_range/freq_range_dlg.h"
 
 #include "app/app_globals.h"
+#include "channels/channel_form/channel_fields_ui.h"
 #include "channels/channel_rules.h"
 #include "image/image.h"
 #include "shell/field_binding.h"
@@ -37,8 +38,6 @@ constexpr Column kColumns[kCols] = {
 };
 const char *const kBandLabels[bandlimits::kBandCount] = {"150", "350", "450"};
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 } // namespace
 
 CFreqRangeDlg::CFreqRangeDlg(QWidget *parent)
@@ -54,10 +53,7 @@ CFreqRangeDlg::CFreqRangeDlg(QWidget *parent)
     m_accessEdit->setEchoMode(QLineEdit::Password);
     m_accessEdit->setMaxLength(8);
     m_editButton->setAutoDefault(false);
-    InputRule cellRule;
-    cellRule.chars = QStringLiteral("0123456789.");
-    cellRule.maxChars = 9;
-    m_cellEditor = m_editor->addTextEditor(cellRule);
+    m_cellEditor = m_editor->addTextEditor(frequencyRule());
 
     auto *access = new QHBoxLayout;
     access->addWidget(m_accessLabel);
@@ -226,7 +222,7 @@ void CFreqRangeDlg::keyPressEvent(QKeyEvent *event)
 {
     QWidget *focus = focusWidget();
     const bool accessEditTakesKeys = bandDialogRules().accessEditTakesKeys;
-    if (isEnter(event->key())) {
+    if (isEnterKey(event->key())) {
         if (focus == m_accessEdit && accessEditTakesKeys)
             OnEdit();
         event->accept();

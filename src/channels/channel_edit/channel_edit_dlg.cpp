@@ -18,26 +18,12 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-InputRule numberRule()
-{
-    InputRule rule;
-    rule.chars = QStringLiteral("0123456789");
-    rule.maxChars = 4;
-    return rule;
-}
-
-} // namespace
-
 CChannelEditDlg::CChannelEditDlg(QWidget *parent)
     : QDialog(parent), m_number(new CSpinEdit(this)), m_fields(new CChannelFields(this, CChannelFields::Owner::Dialog))
 {
     setWindowTitle(tr("Channel edit"));
     setHelpContext(this, kHelpContext);
-    setInputRule(m_number->edit(), numberRule());
+    setInputRule(m_number->edit(), inputRule(QStringLiteral("0123456789"), 4));
     m_number->setRange(1, chan::kChannelCount);
 
     CChannelFields &f = *m_fields;
@@ -203,7 +189,7 @@ void CChannelEditDlg::commitFocusedField()
 void CChannelEditDlg::keyPressEvent(QKeyEvent *event)
 {
     const bool inRx = focusWidget() == m_fields->rx;
-    if (isEnter(event->key())) {
+    if (isEnterKey(event->key())) {
         // Enter commits the receive frequency where it is; anywhere else it does nothing.
         if (inRx)
             OnRxFreqKillFocus();

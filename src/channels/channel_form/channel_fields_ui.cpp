@@ -3,39 +3,16 @@
 #include "channels/channel_list/channel_rows.h"
 #include "shell/edit_combo.h"
 #include "shell/field_binding.h"
+#include "shell/field_normaliser.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace {
-
-QComboBox *list(QWidget *parent, const QStringList &entries = {})
-{
-    auto *combo = new QComboBox(parent);
-    combo->addItems(entries);
-    combo->setCurrentIndex(-1);
-    return combo;
-}
-
-InputRule frequencyRule()
-{
-    InputRule rule;
-    rule.chars = QStringLiteral("0123456789.");
-    rule.maxChars = 9;
-    return rule;
-}
-
-InputRule aliasRule()
-{
-    InputRule rule;
-    rule.nameBytes = chan::kAliasSize;
-    return rule;
-}
 
 void setIndex(QComboBox *combo, int index)
 {
@@ -45,6 +22,23 @@ void setIndex(QComboBox *combo, int index)
 }
 
 } // namespace
+
+QComboBox *newList(QWidget *parent, const QStringList &entries)
+{
+    auto *combo = new QComboBox(parent);
+    combo->addItems(entries);
+    combo->setCurrentIndex(-1);
+    return combo;
+}
+
+InputRule frequencyRule(int maxChars) { return inputRule(QStringLiteral("0123456789."), maxChars); }
+
+InputRule aliasRule()
+{
+    InputRule rule;
+    rule.nameBytes = chan::kAliasSize;
+    return rule;
+}
 
 void showEntries(QComboBox *combo, const QStringList &entries, int selected)
 {
@@ -74,25 +68,25 @@ CChannelFields::CChannelFields(QWidget *parent, Owner owner)
     : QObject(parent),
       rx(new QLineEdit(parent)),
       tx(new QLineEdit(parent)),
-      type(list(parent, owner == Owner::Dialog ? chform::dialogChannelTypeTexts() : channelTypeTexts())),
-      power(list(parent, powerTexts())),
+      type(newList(parent, owner == Owner::Dialog ? chform::dialogChannelTypeTexts() : channelTypeTexts())),
+      power(newList(parent, powerTexts())),
       scan(new QCheckBox(tr("Scan"), parent)),
       reverse(new QCheckBox(tr("Reverse"), parent)),
       talkAround(new QCheckBox(owner == Owner::Dialog ? tr("Talk around") : tr("Talk Around"), parent)),
       rxTone(new CEditCombo(parent)),
       txTone(new CEditCombo(parent)),
-      bandwidth(list(parent, bandwidthTexts())),
-      signalType(list(parent, chform::signalTypeTexts())),
-      signalSystem(list(parent)),
-      analogBusy(list(parent)),
-      sqlMode(list(parent)),
-      pttId(list(parent)),
-      encrypt(list(parent)),
-      contact(list(parent)),
-      groupList(list(parent)),
-      rxColor(list(parent)),
-      txColor(list(parent)),
-      digitalBusy(list(parent, chform::digitalBusyTexts())),
+      bandwidth(newList(parent, bandwidthTexts())),
+      signalType(newList(parent, chform::signalTypeTexts())),
+      signalSystem(newList(parent)),
+      analogBusy(newList(parent)),
+      sqlMode(newList(parent)),
+      pttId(newList(parent)),
+      encrypt(newList(parent)),
+      contact(newList(parent)),
+      groupList(newList(parent)),
+      rxColor(newList(parent)),
+      txColor(newList(parent)),
+      digitalBusy(newList(parent, chform::digitalBusyTexts())),
       analogGroup(new QGroupBox(tr("Analog"), parent)),
       digitalGroup(new QGroupBox(tr("Digit"), parent)),
       m_owner(owner),
@@ -103,14 +97,13 @@ CChannelFields::CChannelFields(QWidget *parent, Owner owner)
     if (owner == Owner::Dialog) {
         alias = new QLineEdit(parent);
         setInputRule(alias, aliasRule());
-        displayMode = list(parent, chform::displayModeTexts());
+        displayMode = newList(parent, chform::displayModeTexts());
     }
     BuildToneTable(m_toneNames);
     for (CEditCombo *tone : {rxTone, txTone}) {
         tone->addItems(m_toneNames);
         tone->setMaxVisibleItems(16);
         tone->setCurrentIndex(-1);
-        tone->installEventFilter(this);
     }
 
     auto *analog = new QFormLayout(analogGroup);
@@ -136,6 +129,9 @@ CChannelFields::CChannelFields(QWidget *parent, Owner owner)
     connect(signalSystem, &QComboBox::activated, this, [this] { apply(signalSystemChanged); });
     connect(reverse, &QCheckBox::clicked, this, [this] { apply(reverseClicked); });
     connect(talkAround, &QCheckBox::clicked, this, [this] { apply(talkAroundClicked); });
+
+    onFocusLoss(rxTone, [this] { onToneLeft(true); });
+    onFocusLoss(txTone, [this] { onToneLeft(false); });
 
     show(m_form);
 }
@@ -252,16 +248,4 @@ void CChannelFields::commitFocusedTone()
         onToneLeft(true);
     else if (txTone->hasFocus())
         onToneLeft(false);
-}
-
-bool CChannelFields::eventFilter(QObject *watched, QEvent *event)
-{
-    // Opening the list is no loss of focus.
-    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
-        if (watched == rxTone)
-            onToneLeft(true);
-        else if (watched == txTone)
-            onToneLeft(false);
-    }
-    return QObject::eventFilter(watched, event);
 }

@@ -12,6 +12,19 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QWidget;
+struct InputRule;
+
+// The input rules of the channel editors' edits. A frequency takes digits and the decimal point,
+// at most maxChars of them (0: any number, as in the channel list's cell editor); an alias takes
+// what fits the alias's bytes in the build's code page.
+InputRule frequencyRule(int maxChars = 9);
+InputRule aliasRule();
+
+// A drop-down list of these entries with nothing selected yet.
+QComboBox *newList(QWidget *parent, const QStringList &entries = {});
+
+// Return and the keypad's Enter alike.
+inline bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 // The channel controls that the channel edit dialog and the VFO page share, and the handlers of
 // their list rules. The controls show a ChannelForm: every handler reads the controls into the
@@ -46,9 +59,6 @@ public:
     QComboBox *bandwidth, *signalType, *signalSystem, *analogBusy, *sqlMode, *pttId;
     QComboBox *encrypt, *contact, *groupList, *rxColor, *txColor, *digitalBusy;
     QGroupBox *analogGroup, *digitalGroup;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void read();

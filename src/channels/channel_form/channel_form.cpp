@@ -15,13 +15,7 @@ namespace {
 
 QString formText(const char *text) { return QCoreApplication::translate("ChannelForm", text); }
 
-QStringList texts(std::span<const char *const> list)
-{
-    QStringList out;
-    for (const char *t : list)
-        out << formText(t);
-    return out;
-}
+QStringList texts(std::span<const char *const> list) { return translatedTexts("ChannelForm", list); }
 
 const ChannelListRules &rules() { return channelListRules(); }
 
@@ -30,8 +24,6 @@ const char *const kTypeTexts[] = {QT_TRANSLATE_NOOP("ChannelForm", "Analog"), QT
                                   QT_TRANSLATE_NOOP("ChannelForm", "Auto(Ana)")};
 const char *const kDisplayTexts[] = {QT_TRANSLATE_NOOP("ChannelForm", "Channel number"),
                                      QT_TRANSLATE_NOOP("ChannelForm", "Channel name")};
-// Written into the radio as it is: no translation.
-const char *const kNewAlias = "CH %1";
 
 constexpr int kSignalNone = 0;
 constexpr int kSignalFiveTone = 3;
@@ -208,8 +200,8 @@ ChannelRecord shownChannelRecord(const uint8_t *rec)
 void loadChannelForm(ChannelForm &f, const ChannelRecord &r, const QString &alias, const ChannelFormLists &lists)
 {
     f.inUse = true;
-    f.rx = r.rxFreq ? frequencyToText(*r.rxFreq) : QString();
-    f.tx = r.txFreq ? frequencyToText(*r.txFreq) : QString();
+    f.rx = shownFrequencyText(r.rxFreq);
+    f.tx = shownFrequencyText(r.txFreq);
     f.rxTone = toneText(r.rxTone);
     f.txTone = toneText(r.txTone);
     f.channelType = r.channelType;
@@ -335,7 +327,7 @@ void applyNewChannelDefaults(ChannelForm &f, int channel, const ChannelFormLists
     f.channelType = chan::kTypeDigital;
     f.displayMode = 0;
     f.digitalBusy = 0;
-    f.alias = QString::fromLatin1(kNewAlias).arg(channel);
+    f.alias = newChannelAlias(channel);
     f.contact = lists.contacts.texts.size() > 1 ? 1 : -1;
     f.encryptKey = 0;
     f.groupList = lists.groupLists.texts.size() > 1 ? 1 : -1;

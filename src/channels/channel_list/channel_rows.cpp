@@ -36,18 +36,8 @@ const char *const kBandwidthTexts[] = {QT_TRANSLATE_NOOP("ChannelList", "Wide"),
                                        QT_TRANSLATE_NOOP("ChannelList", "Narrow"),
                                        QT_TRANSLATE_NOOP("ChannelList", "S-narrow")};
 const char *const kScanTexts[] = {QT_TRANSLATE_NOOP("ChannelList", "Add"), QT_TRANSLATE_NOOP("ChannelList", "Delete")};
-// Written into the radio as it is: no translation.
-const char *const kNewAlias = "CH %1";
 
-template <std::size_t N>
-QStringList texts(const char *const (&list)[N])
-{
-    QStringList out;
-    out.reserve(int(N));
-    for (const char *t : list)
-        out << listText(t);
-    return out;
-}
+QStringList texts(std::span<const char *const> list) { return translatedTexts("ChannelList", list); }
 
 // A list's text by stored code; codes beyond the list read as its first entry.
 template <std::size_t N>
@@ -120,8 +110,8 @@ QString channelCellText(const ChannelRow &row, int col)
         return {};
     const ChannelRecord &r = *row.record;
     switch (col) {
-    case chcol::Rx: return r.rxFreq ? frequencyToText(*r.rxFreq) : QString();
-    case chcol::Tx: return r.txFreq ? frequencyToText(*r.txFreq) : QString();
+    case chcol::Rx: return shownFrequencyText(r.rxFreq);
+    case chcol::Tx: return shownFrequencyText(r.txFreq);
     case chcol::Type: return textOf(kTypeTexts, r.channelType);
     case chcol::RxTone: return ToneCodeToText(r.rxTone);
     case chcol::TxTone: return ToneCodeToText(r.txTone);
@@ -202,13 +192,10 @@ void writeChannelRow(ImageBytes &image, int n, const ChannelRow &row)
 
 bool loadBandLimitsForChannelList(const ImageBytes &image)
 {
-    int low[bandlimits::kBandCount];
-    int high[bandlimits::kBandCount];
-    std::copy(std::begin(g_nBandLow), std::end(g_nBandLow), low);
-    std::copy(std::begin(g_nBandHigh), std::end(g_nBandHigh), high);
+    // The valid flags are left as they are, so only the ranges can differ.
+    const BandTable before = g_bandTable;
     readBandRanges(image);
-    return !std::equal(std::begin(low), std::end(low), std::begin(g_nBandLow))
-        || !std::equal(std::begin(high), std::end(high), std::begin(g_nBandHigh));
+    return !(before == g_bandTable);
 }
 
 // ---- Editing rules ------------------------------------------------------------------------------
@@ -276,7 +263,7 @@ RowChange commitFrequency(ChannelRow &row, int r, int col, const QString &typed)
             created.bandwidth = 0;
             created.scanAdd = true;
             row.record = created;
-            row.alias = QString::fromLatin1(kNewAlias).arg(r);
+            row.alias = newChannelAlias(r);
             return RowChange::Created;
         }
         ChannelRecord &rec = *row.record;

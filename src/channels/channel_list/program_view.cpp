@@ -4,6 +4,7 @@
 #include "app/factory_values.h"
 #include "app/program_regions.h"
 #include "channels/channel_edit/channel_edit_dlg.h"
+#include "channels/channel_form/channel_fields_ui.h"
 #include "channels/channel_record.h"
 #include "channels/channel_region.h"
 #include "channels/channel_rules.h"
@@ -30,27 +31,13 @@ namespace {
 
 constexpr int kChannelCount = CProgramView::kRows - 1;
 
-InputRule frequencyRule()
-{
-    InputRule rule;
-    rule.chars = QStringLiteral("0123456789.");
-    return rule;
-}
-
-InputRule aliasRule()
-{
-    InputRule rule;
-    rule.nameBytes = chan::kAliasSize;
-    return rule;
-}
-
 } // namespace
 
 CProgramView::CProgramView(QWidget *parent)
     : CBaseFormView(parent),
       m_grid(new CFlexGrid(this)),
       m_editor(new CGridEditor(m_grid, this)),
-      m_freqEditor(m_editor->addTextEditor(frequencyRule())),
+      m_freqEditor(m_editor->addTextEditor(frequencyRule(0))),
       m_toneEditor(m_editor->addEditableListEditor()),
       m_listEditor(m_editor->addListEditor()),
       m_aliasEditor(m_editor->addTextEditor(aliasRule())),

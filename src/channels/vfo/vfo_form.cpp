@@ -1,17 +1,14 @@
 #include "channels/vfo/vfo_form.h"
 
 #include "channels/boot/boot_layout.h"
+#include "channels/channel_rules.h"
 #include "channels/frequency_entry.h"
 #include "image/encodings.h"
 #include "image/field_value.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace {
-
-QString formText(const char *text) { return QCoreApplication::translate("VfoForm", text); }
 
 const char *const kStepTexts[] = {"5", "6.25", "10", "12.5", "25", "50", "100"};
 const char *const kScanRangeTexts[] = {QT_TRANSLATE_NOOP("VfoForm", "1MHz"), QT_TRANSLATE_NOOP("VfoForm", "2MHz"),
@@ -21,18 +18,9 @@ const char *const kDirectionTexts[] = {QT_TRANSLATE_NOOP("VfoForm", "Off"), "+",
 constexpr int kDirectionOff = 0;
 constexpr int kDirectionPlus = 1;
 constexpr int kDirectionMinus = 2;
-constexpr int kStepDefault = 3;            // 12.5 kHz
 constexpr uint32_t kMaxOffset = 5000000;   // 50 MHz
-constexpr uint32_t kDefaultOffset = 60000; // 0.6 MHz
 
-template <std::size_t N>
-QStringList texts(const char *const (&list)[N])
-{
-    QStringList out;
-    for (const char *t : list)
-        out << formText(t);
-    return out;
-}
+QStringList texts(std::span<const char *const> list) { return translatedTexts("VfoForm", list); }
 
 int entryOr(int count, int code, int fallback) { return code >= 0 && code < count ? code : fallback; }
 
@@ -49,7 +37,7 @@ std::optional<int64_t> offsetValue(const QString &text)
 uint32_t boundedOffset(const QString &text)
 {
     const std::optional<int64_t> v = offsetValue(text);
-    return v && *v >= 0 && *v <= int64_t(kMaxOffset) ? uint32_t(*v) : kDefaultOffset;
+    return v && *v >= 0 && *v <= int64_t(kMaxOffset) ? uint32_t(*v) : chan::kDefaultOffset;
 }
 
 } // namespace
@@ -75,7 +63,7 @@ void loadVfoForm(VfoForm &f, const uint8_t *rec, const ChannelFormLists &lists)
     f.lastDirection = f.direction;
     const uint8_t *offset = rec + chan::offset.addr;
     f.offset = IsFrequencyAbsent(offset) ? QString() : frequencyToText(DecodeBcdFrequency(offset));
-    f.step = entryOr(int(vfoform::stepTexts().size()), r.step, kStepDefault);
+    f.step = entryOr(int(vfoform::stepTexts().size()), r.step, chan::kDefaultStep);
     f.scanRange = entryOr(int(vfoform::scanRangeTexts().size()), r.vfoScanRange, 0);
 }
 
@@ -87,14 +75,14 @@ void storeVfoForm(const VfoForm &f, const ChannelFormLists &lists, ChannelRecord
     else
         r.offset = boundedOffset(f.offset);
     r.offsetDirection = std::max(0, f.direction);
-    r.step = f.step < 0 ? kStepDefault : f.step;
+    r.step = f.step < 0 ? chan::kDefaultStep : f.step;
     r.vfoScanRange = std::max(0, f.scanRange);
 }
 
 QString normalisedVfoOffset(const QString &text)
 {
     const std::optional<int64_t> v = offsetValue(text);
-    uint32_t offset = kDefaultOffset;
+    uint32_t offset = chan::kDefaultOffset;
     if (v && *v >= 0 && *v <= int64_t(kMaxOffset)) {
         offset = uint32_t(*v);
         RoundToRaster(offset);
@@ -130,15 +118,16 @@ void commitVfoRx(VfoForm &f, const ChannelFormLists &lists, const BandTable &ban
         } else if (!c.lastRx.isEmpty()) {
             c.rx = frequencyToText(*rx);
         } else {
-            // New VFO values; squelch, talk around and the transmit colour code stay.
+            // New VFO values, the squelch mode back at "Carrier" with the rebuilt lists; talk
+            // around and the transmit colour code stay.
             const int txColor = c.txColor;
             applyNewChannelDefaults(c, 0, lists);
             c.txColor = txColor;
             c.rx = c.tx = frequencyToText(*rx);
-            f.step = kStepDefault;
+            f.step = chan::kDefaultStep;
             f.scanRange = 0;
             f.direction = f.lastDirection = kDirectionOff;
-            f.offset = frequencyToText(kDefaultOffset);
+            f.offset = frequencyToText(chan::kDefaultOffset);
         }
     } else if (!c.lastRx.isEmpty()) {
         c.rx = c.lastRx;   // a VFO keeps its receive frequency

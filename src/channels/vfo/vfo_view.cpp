@@ -11,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,51 +21,16 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-namespace {
-
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-QComboBox *list(QWidget *parent, const QStringList &entries)
-{
-    auto *combo = new QComboBox(parent);
-    combo->addItems(entries);
-    combo->setCurrentIndex(-1);
-    return combo;
-}
-
-// Focus-out of a list (other than to its own drop-down).
-class ListFocusLoss : public QObject
-{
-public:
-    ListFocusLoss(QObject *parent, std::function<void()> left) : QObject(parent), m_left(std::move(left)) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-            m_left();
-        return false;
-    }
-
-private:
-    std::function<void()> m_left;
-};
-
-} // namespace
-
 CVfoView::CVfoView(QWidget *parent)
     : CBaseFormView(parent),
       m_tabs(new QTabBar(this)),
       m_fields(new CChannelFields(this, CChannelFields::Owner::Vfo)),
-      m_step(list(this, vfoform::stepTexts())),
-      m_scanRange(list(this, vfoform::scanRangeTexts())),
-      m_direction(list(this, vfoform::directionTexts())),
+      m_step(newList(this, vfoform::stepTexts())),
+      m_scanRange(newList(this, vfoform::scanRangeTexts())),
+      m_direction(newList(this, vfoform::directionTexts())),
       m_offset(new QLineEdit(this))
 {
-    InputRule offsetRule;
-    offsetRule.chars = QStringLiteral("0123456789.");
-    offsetRule.maxChars = 8;
-    setInputRule(m_offset, offsetRule);
+    setInputRule(m_offset, frequencyRule(8));
     m_tabs->setExpanding(false);
     // The VFO's scan flag is kept as it is; the page never shows it.
     m_fields->scan->hide();
@@ -107,7 +71,7 @@ CVfoView::CVfoView(QWidget *parent)
 
     onFocusLoss(f.rx, [this] { OnRxFreqKillFocus(); });
     onFocusLoss(m_offset, [this] { OnOffsetKillFocus(); });
-    m_direction->installEventFilter(new ListFocusLoss(this, [this] { OnOffsetKillFocus(); }));
+    onFocusLoss(m_direction, [this] { OnOffsetKillFocus(); });
     connect(m_direction, &QComboBox::activated, this, &CVfoView::OnDirectionChange);
     connect(m_tabs, &QTabBar::currentChanged, this, &CVfoView::OnTabSelChange);
 }
@@ -234,7 +198,7 @@ void CVfoView::commitFocusedField()
 void CVfoView::keyPressEvent(QKeyEvent *event)
 {
     // Enter commits the receive frequency where it is; Enter and Escape do nothing else here.
-    if (isEnter(event->key())) {
+    if (isEnterKey(event->key())) {
         if (focusWidget() == m_fields->rx)
             OnRxFreqKillFocus();
         event->accept();
