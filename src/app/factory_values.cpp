@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-void WriteFactoryValues(ParamBytes &param, ImageBytes &image, FactorySet)
+void WriteFactoryValues(ParamBytes &param, ImageBytes &image)
 {
     param.fill(0xFF);
     image.fill(0xFF);

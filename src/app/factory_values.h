@@ -4,12 +4,10 @@
 
 #include <QString>
 
-// Default.dat is what start-up and File > New load; Factory.dat is what the channel list's
-// Factory button loads.
-enum class FactorySet { Default, Factory };
-
 // Fills both blocks with the factory values of every region (0xFF where a region has none).
-void WriteFactoryValues(ParamBytes &param, ImageBytes &image, FactorySet set);
+// Default.dat (what start-up and File > New load) holds both blocks; Factory.dat (what the channel
+// list's Factory button loads) holds the same image.
+void WriteFactoryValues(ParamBytes &param, ImageBytes &image);
 
 // Factory.dat is a bare radio image of 32,768 bytes, no program-side block in front.
 // Reading takes the file's first 32,768 bytes; bytes a short file does not supply keep their

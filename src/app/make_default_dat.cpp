@@ -15,10 +15,9 @@ int main(int argc, char **argv)
     InstallProgramRegions();
     ParamBytes param{};
     ImageBytes image{};
-    WriteFactoryValues(param, image, FactorySet::Default);
+    WriteFactoryValues(param, image);
     if (!writeParamFile(QString::fromLocal8Bit(argv[1]), param, image).ok)
         return 1;
-    WriteFactoryValues(param, image, FactorySet::Factory);
     if (!writeFactoryFile(QString::fromLocal8Bit(argv[2]), image))
         return 1;
     return 0;

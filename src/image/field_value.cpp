@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
 
@@ -206,6 +207,30 @@ QString spinFieldText(const FieldSpec &f, QStringView text, int delta)
 
 // ---- Texts and digit strings -----------------------------------------------------------------
 
+namespace {
+
+QString readDigits(const uint8_t *bytes, const FieldSpec &f)
+{
+    QString text;
+    for (int i = 0; i < f.at.size && isDigitOfSet(f.digits, bytes[i]); ++i)
+        text.append(digitChar(f.digits, bytes[i]));
+    return text;
+}
+
+void writeDigits(uint8_t *bytes, const FieldSpec &f, const QString &text)
+{
+    std::fill_n(bytes, f.at.size, uint8_t(0xFF));
+    int n = 0;
+    for (QChar c : text) {
+        const int code = digitCode(f.digits, c);
+        if (code == kNoDigit || n == f.at.size)
+            break;
+        bytes[n++] = uint8_t(code);
+    }
+}
+
+} // namespace
+
 QString readFieldText(ConstImageBlocks blocks, const FieldSpec &f)
 {
     return DecodeNameField(fieldBytes(blocks, f), f.at.size);
@@ -216,26 +241,32 @@ void writeFieldText(ImageBlocks blocks, const FieldSpec &f, const QString &text)
     EncodeNameField(fieldBytes(blocks, f), f.at.size, text);
 }
 
-QString readFieldDigits(ConstImageBlocks blocks, const FieldSpec &f)
+QString readFieldDigits(ConstImageBlocks blocks, const FieldSpec &f) { return readDigits(fieldBytes(blocks, f), f); }
+
+void writeFieldDigits(ImageBlocks blocks, const FieldSpec &f, const QString &text) { writeDigits(fieldBytes(blocks, f), f, text); }
+
+QString readFieldText(const ImageBytes &image, const FieldSpec &f)
 {
-    const uint8_t *bytes = fieldBytes(blocks, f);
-    QString text;
-    for (int i = 0; i < f.at.size && isDigitOfSet(f.digits, bytes[i]); ++i)
-        text.append(digitChar(f.digits, bytes[i]));
-    return text;
+    assert(f.block == Block::Image);
+    return DecodeNameField(fieldPtr(image, f.at), f.at.size);
 }
 
-void writeFieldDigits(ImageBlocks blocks, const FieldSpec &f, const QString &text)
+void writeFieldText(ImageBytes &image, const FieldSpec &f, const QString &text)
 {
-    uint8_t *bytes = fieldBytes(blocks, f);
-    std::fill_n(bytes, f.at.size, uint8_t(0xFF));
-    int n = 0;
-    for (QChar c : text) {
-        const int code = digitCode(f.digits, c);
-        if (code == kNoDigit || n == f.at.size)
-            break;
-        bytes[n++] = uint8_t(code);
-    }
+    assert(f.block == Block::Image);
+    EncodeNameField(fieldPtr(image, f.at), f.at.size, text);
+}
+
+QString readFieldDigits(const ImageBytes &image, const FieldSpec &f)
+{
+    assert(f.block == Block::Image);
+    return readDigits(fieldPtr(image, f.at), f);
+}
+
+void writeFieldDigits(ImageBytes &image, const FieldSpec &f, const QString &text)
+{
+    assert(f.block == Block::Image);
+    writeDigits(fieldPtr(image, f.at), f, text);
 }
 
 QString fieldDigitChars(const FieldSpec &f)

@@ -77,6 +77,12 @@ void writeFieldText(ImageBlocks blocks, const FieldSpec &f, const QString &text)
 QString readFieldDigits(ConstImageBlocks blocks, const FieldSpec &f);
 // Writes the characters of text that are digits of the set (at most the field's size), 0xFF after.
 void writeFieldDigits(ImageBlocks blocks, const FieldSpec &f, const QString &text);
+
+// The same for a field of the image block, for code that has no parameter block at hand.
+QString readFieldText(const ImageBytes &image, const FieldSpec &f);
+void writeFieldText(ImageBytes &image, const FieldSpec &f, const QString &text);
+QString readFieldDigits(const ImageBytes &image, const FieldSpec &f);
+void writeFieldDigits(ImageBytes &image, const FieldSpec &f, const QString &text);
 // The characters a digit field accepts, upper case, for the input filters.
 QString fieldDigitChars(const FieldSpec &f);
 

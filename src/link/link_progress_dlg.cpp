@@ -1,6 +1,7 @@
 #include "link/link_progress_dlg.h"
 
 #include "app/app_globals.h"
+#include "shell/command_ids.h"
 #include "shell/help_window.h"
 #include "shell/message_box.h"
 
@@ -9,11 +10,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-constexpr int kReadCommand = 32774;
-constexpr int kWriteCommand = 32773;
-} // namespace
 
 CLinkProgressDlg::CLinkProgressDlg(QWidget *parent) : QDialog(parent)
 {
@@ -83,7 +79,7 @@ void CLinkProgressDlg::OnInitDialog()
     m_progress->setValue(0);
     setWindowTitle(m_strCaption);
     // F1 here gives the help of the Program > Read or Write command that opened the dialog.
-    setHelpContext(this, m_bRead ? kReadCommand : kWriteCommand);
+    setHelpContext(this, m_bRead ? command::kRead : command::kWrite);
 }
 
 void CLinkProgressDlg::OnOK()

@@ -259,3 +259,10 @@ int IdentityThreadProc(LinkJob &job)
     job.m_bSuccess = 1;
     return 1;
 }
+
+void takeIdentityBlock(const LinkJob &job, const ImageBytes &staged, ImageBytes &image)
+{
+    if (job.m_bSuccess || job.m_bRead == 0)
+        std::copy_n(fieldPtr(staged, radiolink::identityFrame), radiolink::identityFrame.size,
+                    fieldPtr(image, radiolink::identityFrame));
+}

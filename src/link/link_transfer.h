@@ -130,3 +130,6 @@ int LinkThreadProc(LinkJob &job);
 // then stays empty (the page has its own words for success). A failed read leaves the image as it
 // was.
 int IdentityThreadProc(LinkJob &job);
+// After IdentityThreadProc ran on staged, a copy of image: the identity block reaches image when a
+// read went well, and after any write (its date was stamped even when the radio then failed).
+void takeIdentityBlock(const LinkJob &job, const ImageBytes &staged, ImageBytes &image);

@@ -1,6 +1,7 @@
 #include "shell/about_dlg.h"
 
 #include "app/ini_file.h"
+#include "shell/command_ids.h"
 #include "shell/help_window.h"
 
 #include <QApplication>
@@ -9,15 +10,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int kAboutCommand = 57664;
-} // namespace
-
 CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("About"));
     // F1 here gives the help of Help > About.
-    setHelpContext(this, kAboutCommand);
+    setHelpContext(this, command::kAbout);
     auto *icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     m_version = new QLabel(this);

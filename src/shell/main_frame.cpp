@@ -16,6 +16,7 @@
 #include "shell/base_form_view.h"
 #include "shell/channel_printing.h"
 #include "shell/child_frame.h"
+#include "shell/command_ids.h"
 #include "shell/help_window.h"
 #include "shell/lock_keys.h"
 #include "shell/message_box.h"
@@ -199,19 +200,19 @@ void CMainFrame::createMenus()
     };
 
     QMenu *file = menuBar()->addMenu(tr("&File"));
-    add(file, tr("&New(&N)"), &CMainFrame::OnFileNew, 57600, QKeySequence(Qt::CTRL | Qt::Key_N));
-    add(file, tr("&Open(&O)..."), &CMainFrame::OnFileOpen, 57601, QKeySequence(Qt::CTRL | Qt::Key_O));
-    add(file, tr("&Save(&S)"), &CMainFrame::OnFileSave, 57603, QKeySequence(Qt::CTRL | Qt::Key_S));
-    add(file, tr("Save &As(&A)..."), &CMainFrame::OnFileSaveAs, 57604);
+    add(file, tr("&New(&N)"), &CMainFrame::OnFileNew, command::kFileNew, QKeySequence(Qt::CTRL | Qt::Key_N));
+    add(file, tr("&Open(&O)..."), &CMainFrame::OnFileOpen, command::kFileOpen, QKeySequence(Qt::CTRL | Qt::Key_O));
+    add(file, tr("&Save(&S)"), &CMainFrame::OnFileSave, command::kFileSave, QKeySequence(Qt::CTRL | Qt::Key_S));
+    add(file, tr("Save &As(&A)..."), &CMainFrame::OnFileSaveAs, command::kFileSaveAs);
     file->addSeparator();
-    add(file, tr("&Print..."), &CMainFrame::OnFilePrint, 57607, QKeySequence(Qt::CTRL | Qt::Key_P));
-    add(file, tr("Print Pre&view"), &CMainFrame::OnFilePrintPreview, 57609);
-    add(file, tr("P&rint Setup..."), &CMainFrame::OnFilePrintSetup, 57606);
+    add(file, tr("&Print..."), &CMainFrame::OnFilePrint, command::kPrint, QKeySequence(Qt::CTRL | Qt::Key_P));
+    add(file, tr("Print Pre&view"), &CMainFrame::OnFilePrintPreview, command::kPrintPreview);
+    add(file, tr("P&rint Setup..."), &CMainFrame::OnFilePrintSetup, command::kPrintSetup);
     file->addSeparator();
-    add(file, tr("E&xit(&X)"), &QWidget::close, 57665);
+    add(file, tr("E&xit(&X)"), &QWidget::close, command::kExit);
 
     m_editMenu = menuBar()->addMenu(tr("&Edit"));
-    add(m_editMenu, tr("Frequency range"), &CMainFrame::OnFrequencyRange, 32791);
+    add(m_editMenu, tr("Frequency range"), &CMainFrame::OnFrequencyRange, command::kFrequencyRange);
     for (PageKind kind : kMenuOrder) {
         QAction *a = m_editMenu->addAction(pageText(pageInfo(kind).menuText));
         setHelpContext(a, pageInfo(kind).command);
@@ -220,25 +221,25 @@ void CMainFrame::createMenus()
     }
 
     QMenu *program = menuBar()->addMenu(tr("&Program"));
-    add(program, tr("Read"), &CMainFrame::OnRead, 32774);
-    add(program, tr("Write"), &CMainFrame::OnWrite, 32773);
+    add(program, tr("Read"), &CMainFrame::OnRead, command::kRead);
+    add(program, tr("Write"), &CMainFrame::OnWrite, command::kWrite);
     if (variant().offersAdjust())
-        add(program, tr("Adjust"), &CMainFrame::OnAdjust, 32777);
+        add(program, tr("Adjust"), &CMainFrame::OnAdjust, command::kAdjust);
 
     m_viewMenu = menuBar()->addMenu(tr("&View"));
 
     QMenu *setting = menuBar()->addMenu(tr("&Setting"));
-    add(setting, tr("Port"), &CMainFrame::OnPort, 32772);
+    add(setting, tr("Port"), &CMainFrame::OnPort, command::kPort);
 
     QMenu *window = menuBar()->addMenu(tr("&Window"));
     QAction *cascade = window->addAction(tr("Cascade(&C)"));
-    setHelpContext(cascade, 57650);
+    setHelpContext(cascade, command::kCascade);
     connect(cascade, &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
     QAction *tile = window->addAction(tr("Tile(&T)"));
-    setHelpContext(tile, 57651);
+    setHelpContext(tile, command::kTile);
     connect(tile, &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
     QAction *arrange = window->addAction(tr("Arrange(&A)"));
-    setHelpContext(arrange, 57649);
+    setHelpContext(arrange, command::kArrange);
     connect(arrange, &QAction::triggered, this, [this] {
         // Lines the minimised frames up along the bottom of the client area.
         int x = 0;
@@ -251,9 +252,9 @@ void CMainFrame::createMenus()
     });
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
-    add(help, tr("Help"), &CMainFrame::OnHelpContents, 32779);
+    add(help, tr("Help"), &CMainFrame::OnHelpContents, command::kHelp);
     help->addSeparator();
-    add(help, tr("About..."), &CMainFrame::OnAbout, 57664);
+    add(help, tr("About..."), &CMainFrame::OnAbout, command::kAbout);
 }
 
 void CMainFrame::createToolBar()
@@ -310,9 +311,9 @@ void CMainFrame::createStatusBar()
         pane->setAlignment(Qt::AlignCenter);
         bar->addPermanentWidget(pane);
     }
-    const QString lockTexts[] = {tr("CAP"), tr("NUM"), tr("SCRL")};
+    const std::array<QString, 3> texts = lockTexts();
     for (size_t i = 0; i < m_lockPanes.size(); ++i)
-        m_lockPanes[i]->setFixedWidth(m_lockPanes[i]->fontMetrics().horizontalAdvance(lockTexts[i]) + 12);
+        m_lockPanes[i]->setFixedWidth(m_lockPanes[i]->fontMetrics().horizontalAdvance(texts[i]) + 12);
     m_lockKeys = new LockKeyMonitor(this);
     connect(m_lockKeys, &LockKeyMonitor::changed, this, &CMainFrame::ShowLockKeys);
     ShowLockKeys();
@@ -349,7 +350,7 @@ void CMainFrame::createTree()
 
     QAction *toggle = m_wndTreeBar->toggleViewAction();
     toggle->setText(tr("Tree View"));
-    setHelpContext(toggle, 32771);
+    setHelpContext(toggle, command::kStatusBar);
     m_viewMenu->addAction(toggle);
 }
 
@@ -542,8 +543,31 @@ void CMainFrame::SyncAllPages(bool load)
 void CMainFrame::PrepareTransfer()
 {
     SyncAllPages(false);
+    validateImage();
+}
+
+void CMainFrame::validateImage()
+{
     if (variant().validatesImage())
         ValidateImage(RadioImage, DefaultImage);
+}
+
+void CMainFrame::reloadFromImage()
+{
+    validateImage();
+    ReadBandLimits(RadioImage);
+    ShowBandText();
+    SyncAllPages(true);
+    if (openFrameCount() == 0)
+        openChannelAtCorner();
+}
+
+void CMainFrame::setCurrentFile(const QString &path)
+{
+    const QFileInfo info(path);
+    g_strCurrentPath = info.fileName();
+    m_strCurrentFullPath = info.absoluteFilePath();
+    SetTitle(modelTitle() + QStringLiteral(" [ ") + m_strCurrentFullPath + QStringLiteral(" ]"));
 }
 
 void CMainFrame::OnFileNew()
@@ -586,17 +610,8 @@ bool CMainFrame::OpenParamFile(const QString &path)
     }
     // A file's program-side block never replaces the stock 5-tone tables.
     WriteFiveToneStandards(ParamBlock);
-    if (variant().validatesImage())
-        ValidateImage(RadioImage, DefaultImage);
-    ReadBandLimits(RadioImage);
-    ShowBandText();
-    SyncAllPages(true);
-    const QFileInfo info(path);
-    g_strCurrentPath = info.fileName();
-    m_strCurrentFullPath = info.absoluteFilePath();
-    SetTitle(modelTitle() + QStringLiteral(" [ ") + m_strCurrentFullPath + QStringLiteral(" ]"));
-    if (openFrameCount() == 0)
-        openChannelAtCorner();
+    reloadFromImage();
+    setCurrentFile(path);
     return true;
 }
 
@@ -644,10 +659,7 @@ bool CMainFrame::SaveParamFile(const QString &path)
 {
     if (!writeTo(path))
         return false;
-    const QFileInfo info(path);
-    g_strCurrentPath = info.fileName();
-    m_strCurrentFullPath = info.absoluteFilePath();
-    SetTitle(modelTitle() + QStringLiteral(" [ ") + m_strCurrentFullPath + QStringLiteral(" ]"));
+    setCurrentFile(path);
     return true;
 }
 
@@ -656,13 +668,7 @@ void CMainFrame::OnRead()
     PrepareTransfer();
     if (!shellHooks().runTransfer || !shellHooks().runTransfer(this, true, tr("Read")))
         return;
-    if (variant().validatesImage())
-        ValidateImage(RadioImage, DefaultImage);
-    ReadBandLimits(RadioImage);
-    ShowBandText();
-    SyncAllPages(true);
-    if (openFrameCount() == 0)
-        openChannelAtCorner();
+    reloadFromImage();
 }
 
 void CMainFrame::OnWrite()
@@ -725,11 +731,13 @@ void CMainFrame::ShowPortText()
     m_portPane->setToolTip(g_strPortName);
 }
 
+std::array<QString, 3> CMainFrame::lockTexts() { return {tr("CAP"), tr("NUM"), tr("SCRL")}; }
+
 void CMainFrame::ShowLockKeys()
 {
     const std::optional<LockKeyStates> state = m_lockKeys->state();
     const bool on[] = {state && state->caps, state && state->num, state && state->scroll};
-    const QString texts[] = {tr("CAP"), tr("NUM"), tr("SCRL")};
+    const std::array<QString, 3> texts = lockTexts();
     for (size_t i = 0; i < m_lockPanes.size(); ++i)
         m_lockPanes[i]->setText(on[i] ? texts[i] : QString());
 }

@@ -123,6 +123,12 @@ private:
     bool writeTo(const QString &path);
     void reportFileError(const QString &reason);
     void openChannelAtCorner();
+    // Validates the image where this build does so.
+    void validateImage();
+    // After the image was replaced (file opened, radio read): validated, bands and pages follow it.
+    void reloadFromImage();
+    void setCurrentFile(const QString &path);
+    static std::array<QString, 3> lockTexts();
     QPoint cascadePosition(QSize size) const;
     QString modelTitle() const;
     ChannelPrinting &printing();

@@ -3,6 +3,7 @@
 #include "app/app_globals.h"
 #include "link/port_list.h"
 #include "link/serial_port.h"
+#include "shell/command_ids.h"
 #include "shell/help_window.h"
 
 #include <QButtonGroup>
@@ -15,7 +16,6 @@
 namespace {
 constexpr int kMaxPorts = 16;
 constexpr int kColumns = 4;
-constexpr int kPortCommand = 32772;
 } // namespace
 
 CPortSettingDlg::CPortSettingDlg(QWidget *parent, const QStringList &ports)
@@ -23,7 +23,7 @@ CPortSettingDlg::CPortSettingDlg(QWidget *parent, const QStringList &ports)
 {
     setWindowTitle(tr("Port setting"));
     // F1 here gives the help of the Setting > Port command that opens the dialog.
-    setHelpContext(this, kPortCommand);
+    setHelpContext(this, command::kPort);
     auto *box = new QGroupBox(tr("Port"), this);
     auto *grid = new QGridLayout(box);
     auto *group = new QButtonGroup(this);

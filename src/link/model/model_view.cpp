@@ -199,11 +199,7 @@ bool CModelView::runIdentityTransfer(bool read)
     if (!self)
         return false;
 
-    // A write stamps its date into the block even when the radio then fails to take it.
-    if (job.m_bSuccess || !read) {
-        const ImageField block = radiolink::identityFrame;
-        std::copy_n(fieldPtr(image, block), block.size, fieldPtr(RadioImage, block));
-    }
+    takeIdentityBlock(job, image, RadioImage);
     if (!job.message.isEmpty())
         showMessage(this, job.message);
     return job.m_bSuccess != 0;

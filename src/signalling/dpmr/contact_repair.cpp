@@ -4,6 +4,7 @@
 #include "signalling/dpmr/dpmr_layout.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -24,17 +25,32 @@ void writeContactName(ImageBytes &image, int k, const QByteArray &name)
     std::copy_n(name.constData(), std::min<qsizetype>(name.size(), field.size), fieldPtr(image, field));
 }
 
-// A group list member must be a contact number whose record is in use and is a group.
+} // namespace
+
 bool isGroupContact(const ImageBytes &image, int number)
 {
     if (number < 1 || number > contacts::kCount)
         return false;
     const int k = number - 1;
     return getU8(image, contacts::number.record(k).at) != 0xFF
-        && (readField(image, contacts::type.record(k)) & 0x01) != 0;
+        && (readField(image, contacts::type.record(k)) & contacts::kGroup) != 0;
 }
 
-} // namespace
+std::span<const uint8_t> groupListMembers(const ImageBytes &image, int list)
+{
+    const ImageField field = contacts::groupList.record(list - 1).at;
+    const uint8_t *members = fieldPtr(image, field);
+    int length = 0;
+    while (length < field.size && members[length] != 0x00 && members[length] != 0xFF)
+        ++length;
+    return {members, std::size_t(length)};
+}
+
+std::span<uint8_t> groupListMembers(ImageBytes &image, int list)
+{
+    const std::span<const uint8_t> members = groupListMembers(std::as_const(image), list);
+    return {fieldPtr(image, contacts::groupList.record(list - 1).at), members.size()};
+}
 
 std::vector<int> readContactDisplayOrder(const ImageBytes &image)
 {
@@ -109,15 +125,14 @@ void PruneGroupRxLists(ImageBytes &image)
 {
     for (int list = 1; list <= contacts::kGroupListCount; ++list) {
         const ImageField field = contacts::groupList.record(list - 1).at;
-        uint8_t *members = fieldPtr(image, field);
         uint8_t kept[contacts::kGroupListSize];
         int count = 0;
-        for (int i = 0; i < field.size && members[i] != 0x00 && members[i] != 0xFF; ++i) {
-            if (isGroupContact(image, members[i]))
-                kept[count++] = members[i];
+        for (uint8_t member : groupListMembers(image, list)) {
+            if (isGroupContact(image, member))
+                kept[count++] = member;
         }
-        std::fill_n(members, field.size, 0xFF);
-        std::copy_n(kept, count, members);
+        fillField(image, field, 0xFF);
+        std::copy_n(kept, count, fieldPtr(image, field));
         if (count > 0)
             continue;
         for (int n = 1; n <= chan::kChannelCount; ++n) {

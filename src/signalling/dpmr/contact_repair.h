@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The repairs of the dPMR contacts and of what refers to them: names made usable, references to
@@ -15,6 +16,12 @@
 // order ends at its first entry of 64 or more, and entries that repeat an earlier one or name a
 // free record (first number byte 0xFF) are skipped.
 std::vector<int> readContactDisplayOrder(const ImageBytes &image);
+
+// Whether a contact number may be a group list member: 1..64, its record in use and a group.
+bool isGroupContact(const ImageBytes &image, int number);
+// The members of group list L (1..16): its bytes up to the first 0 or 0xFF.
+std::span<uint8_t> groupListMembers(ImageBytes &image, int list);
+std::span<const uint8_t> groupListMembers(const ImageBytes &image, int list);
 
 // The channel page's initial update, in this order: contact names made non-empty and unique,
 // then the channel contacts and group receive lists rid of contacts that do not exist.

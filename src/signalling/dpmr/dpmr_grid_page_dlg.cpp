@@ -44,8 +44,6 @@ void CDpmrGridPage::setEntryCount(int count)
         m_grid->SetItemText(row, 0, QString::number(row));
 }
 
-int CDpmrGridPage::entryCount() const { return m_grid->GetRowCount() - 1; }
-
 void CDpmrGridPage::setEntryCells(int entry, const QStringList &cells)
 {
     for (int c = 0; c < cells.size(); ++c)

@@ -24,7 +24,6 @@ protected:
     void setupGrid(const QStringList &titles);
     // The grid shows count entries, numbered 1..count; their cells are the caller's to fill.
     void setEntryCount(int count);
-    int entryCount() const;
     // Fills entry's cells, from column 1 on.
     void setEntryCells(int entry, const QStringList &cells);
     // For the read-only lists (call records, inbox): the grid takes no edits and no frame, its

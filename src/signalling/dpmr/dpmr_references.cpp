@@ -1,7 +1,9 @@
 #include "signalling/dpmr/dpmr_references.h"
 
 #include "channels/channel_record.h"
+#include "image/field_value.h"
 #include "settings/one_key/one_key_layout.h"
+#include "signalling/dpmr/contact_repair.h"
 #include "signalling/dpmr/dpmr_layout.h"
 
 #include <algorithm>
@@ -37,13 +39,10 @@ void clearContactReferences(ImageBytes &image, const std::function<bool(int)> &d
 
 void removeGroupListMembers(ImageBytes &image, const std::function<bool(int)> &dead)
 {
-    for (int list = 0; list < contacts::kGroupListCount; ++list) {
-        uint8_t *members = fieldPtr(image, contacts::groupList.record(list).at);
-        int length = 0;
-        while (length < contacts::kGroupListSize && members[length] != 0x00 && members[length] != 0xFF)
-            ++length;
-        uint8_t *end = std::remove_if(members, members + length, [&](uint8_t m) { return dead(m); });
-        std::fill(end, members + length, uint8_t(0xFF));
+    for (int list = 1; list <= contacts::kGroupListCount; ++list) {
+        const std::span<uint8_t> members = groupListMembers(image, list);
+        const auto end = std::remove_if(members.begin(), members.end(), [&](uint8_t m) { return dead(m); });
+        std::fill(end, members.end(), uint8_t(0xFF));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "image/field_value.h"
+#include "image/image.h"
 
 #include <array>
 #include <functional>
@@ -22,15 +22,3 @@ void remapKeyReferences(ImageBytes &image, const std::array<uint8_t, 17> &newNum
 // Digital One Key entries whose message number (1..16) names an outbox slot for which
 // dead(slot) holds get message number 0, and the message use mask loses the bits of those slots.
 void clearMessageReferences(ImageBytes &image, const std::function<bool(int slot)> &dead);
-
-// The digit and text helpers of the fields take both blocks; every dPMR field lies in the image.
-inline ImageBlocks dpmrBlocks(ImageBytes &image)
-{
-    static ParamBytes unused{};
-    return {image, unused};
-}
-inline ConstImageBlocks dpmrBlocks(const ImageBytes &image)
-{
-    static const ParamBytes unused{};
-    return {image, unused};
-}

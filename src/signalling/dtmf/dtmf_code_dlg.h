@@ -30,7 +30,6 @@ public:
     QLineEdit *aliasEditor() const { return m_aliasEditor; }
     QComboBox *groupList() const { return m_group; }
     QComboBox *delimiterList() const { return m_delimiter; }
-    QComboBox *holdTimeList() const { return m_holdTime; }
     QCheckBox *sideToneBox() const { return m_sideTone; }
     QCheckBox *beepBox() const { return m_beep; }
     QLineEdit *selfIdEdit() const { return m_selfId; }

@@ -38,8 +38,6 @@ int codeTypeEntry(CodeType type) { return int(type) + 1; }
 
 DtmfCodeRows readCodeRows(const ImageBytes &image)
 {
-    ParamBytes noParam{};
-    const ConstImageBlocks blocks{image, noParam};
     DtmfCodeRows rows;
     for (int i = 0; i < kCodeRowCount; ++i) {
         DtmfCodeRow &row = rows[std::size_t(i)];
@@ -47,16 +45,14 @@ DtmfCodeRows readCodeRows(const ImageBytes &image)
         if (type != kNoneByte && type != kAniByte)
             continue;
         row.type = type == kAniByte ? CodeType::Ani : CodeType::None;
-        row.number = readFieldDigits(blocks, codeNumber.record(i));
-        row.alias = readFieldText(blocks, codeAlias.record(i));
+        row.number = readFieldDigits(image, codeNumber.record(i));
+        row.alias = readFieldText(image, codeAlias.record(i));
     }
     return rows;
 }
 
 void writeCodeRows(ImageBytes &image, const DtmfCodeRows &rows)
 {
-    ParamBytes noParam{};
-    const ImageBlocks blocks{image, noParam};
     for (int i = 0; i < kCodeRowCount; ++i) {
         fillField(image, codeType.record(i).at, 0xFF);
         fillField(image, codeNumber.record(i).at, 0xFF);
@@ -67,8 +63,8 @@ void writeCodeRows(ImageBytes &image, const DtmfCodeRows &rows)
         if (row.type == CodeType::Empty)
             continue;
         writeField(image, codeType.record(i), row.type == CodeType::Ani ? kAniByte : kNoneByte);
-        writeFieldDigits(blocks, codeNumber.record(i), row.number);
-        writeFieldText(blocks, codeAlias.record(i), row.alias);
+        writeFieldDigits(image, codeNumber.record(i), row.number);
+        writeFieldText(image, codeAlias.record(i), row.alias);
     }
 }
 

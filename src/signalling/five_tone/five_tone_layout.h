@@ -21,6 +21,8 @@ inline constexpr FieldSpec standardDelimiter = noFactory(rawField("Delimiter", {
 inline constexpr FieldSpec standardTones = noFactory(rawField("Tones", {0x41D8, 32}, 0));
 // Digit k's tone at record(k); tenths of a hertz, 0 no tone.
 inline constexpr FieldSpec standardTone = noFactory(repeated(rawField("Tone", {0x41D8, 2}, 0), 16, 2));
+// The detector's coefficient of digit k's tone at record(k), derived at every channel store.
+inline constexpr FieldSpec toneCoefficient = noFactory(repeated(rawField("Tone coefficient", {0x41F8, 2}, 0), 16, 2));
 
 // Shown in milliseconds on steps of 10, stored as milliseconds / 10.
 constexpr FieldSpec timingField(const char *label, uint16_t addr)

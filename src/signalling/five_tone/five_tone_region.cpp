@@ -63,18 +63,17 @@ void deriveFiveTone(ImageBytes &image, const DeriveContext &)
     CleanToneCodes(image);
     for (int i = 0; i < 16; ++i) {
         const int tone = readField(image, standardTone.record(i));
-        const ImageField coefficient{uint16_t(region::fiveToneCoefficients.addr + 2 * i), 2};
-        setU16(image, coefficient, uint16_t(ToneCoefficient(tone)));
+        writeField(image, toneCoefficient.record(i), uint16_t(ToneCoefficient(tone)));
     }
 }
 
 constexpr const FieldSpec *kFiveToneFields[] = {
-    &activeStandard, &standardNumber,  &standardWidth,   &standardGroup,   &standardRepeat,     &standardDelimiter,
-    &standardTones,  &standardTone,    &preCarrierTime,  &firstExpand,     &endExitDelay,       &replyDelay,
-    &toneFlags,      &sideTone,        &beep,            &selfId,          &decodeResponse,     &autoResetTime,
-    &contactIdType,  &contactCode,     &contactMessage,  &contactAlias,    &infoDecodeResponse, &infoFunction,
-    &infoId,         &systemDecode[0], &systemDecode[1], &systemDecode[2], &systemDecode[3],    &beginId,
-    &endId,
+    &activeStandard, &standardNumber, &standardWidth,   &standardGroup,   &standardRepeat,  &standardDelimiter,
+    &standardTones,  &standardTone,   &toneCoefficient, &preCarrierTime,  &firstExpand,     &endExitDelay,
+    &replyDelay,     &toneFlags,      &sideTone,        &beep,            &selfId,          &decodeResponse,
+    &autoResetTime,  &contactIdType,  &contactCode,     &contactMessage,  &contactAlias,    &infoDecodeResponse,
+    &infoFunction,   &infoId,         &systemDecode[0], &systemDecode[1], &systemDecode[2], &systemDecode[3],
+    &beginId,        &endId,
 };
 constexpr ImageField kFiveToneExtent[] = {region::fiveToneActiveStandard, region::fiveToneCoefficients, region::fiveToneTiming,
                                           region::fiveToneSelf,           region::fiveToneContacts,     region::fiveToneInfoFunctions,

@@ -25,9 +25,7 @@ public:
     int helpContext() const override { return kHelpContext; }
 
     QComboBox *standardList() const { return m_standard; }
-    CSpinEdit *widthSpin() const { return m_width; }
     QComboBox *groupList() const { return m_group; }
-    QComboBox *repeatList() const { return m_repeat; }
     QComboBox *delimiterList() const { return m_delimiter; }
     CSpinEdit *toneSpin(int k) const { return m_tone[std::size_t(k)]; }
     CSpinEdit *timingSpin(int i) const { return m_timing[std::size_t(i)]; }
@@ -35,12 +33,9 @@ public:
     CSpinEdit *autoResetSpin() const { return m_autoReset; }
     QComboBox *infoGroupList() const { return m_infoGroup; }
     QLineEdit *infoIdEdit() const { return m_infoId; }
-    QComboBox *systemGroupList() const { return m_systemGroup; }
     QComboBox *contactList() const { return m_contact; }
     QLineEdit *aliasEdit() const { return m_alias; }
-    QComboBox *idTypeList() const { return m_idType; }
     QLineEdit *codeEdit() const { return m_code; }
-    QLineEdit *messageEdit() const { return m_message; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -390,8 +390,6 @@ bool CGridCtrl::IsValid(int row, int col) const
 
 bool CGridCtrl::IsCellFixed(int row, int col) const { return row < m_fixedRows || col < m_fixedCols; }
 
-void CGridCtrl::Refresh() { viewport()->update(); }
-
 // ---- Editing --------------------------------------------------------------------------------------
 
 bool CGridCtrl::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)

@@ -48,7 +48,6 @@ public:
     bool SetFixedRowCount(int rows);
     int GetFixedRowCount() const { return m_fixedRows; }
     bool SetFixedColumnCount(int cols);
-    int GetFixedColumnCount() const { return m_fixedCols; }
     // Height of every row, the header row included.
     void SetDefaultRowHeight(int pixels);
     bool SetColumnWidth(int col, int pixels);
@@ -63,7 +62,6 @@ public:
 
     // The whole grid editable or read-only.
     void SetEditable(bool editable);
-    bool IsEditable() const { return m_editable; }
     // Whether the focus cell is framed.
     void SetFrameFocusCell(bool frame);
     bool GetFrameFocusCell() const { return m_frameFocusCell; }
@@ -79,7 +77,6 @@ public:
     void EnsureVisible(int row, int col);
     bool IsValid(int row, int col) const;
     bool IsCellFixed(int row, int col) const;
-    void Refresh();
 
     // ---- Column rules
     int GetColumnType(int col) const { return m_rules.GetColumnType(col); }

@@ -30,9 +30,7 @@ public:
     CGridEditor *gridEditor() const { return m_editor; }
     QLineEdit *toneEditor() const { return m_toneEditor; }
     QComboBox *formatEditor() const { return m_formatEditor; }
-    QComboBox *systemEditor() const { return m_systemEditor; }
     QLineEdit *aliasEditor() const { return m_aliasEditor; }
-    QLabel *rangeNote() const { return m_note; }
 
 private:
     void SetupCallGrid();

@@ -22,7 +22,6 @@ public:
     void LoadFromImage() override;
     void SaveToImage() override;
 
-    int currentSystem() const { return m_nSystem; }
     QTabBar *systemTabs() const { return m_systems; }
     QComboBox *formatList(int d) const { return m_format[std::size_t(d)]; }
     QComboBox *responseList(int d) const { return m_response[std::size_t(d)]; }

@@ -55,8 +55,6 @@ QStringList formatListEntries(int d, const std::array<QString, 4> &chosen)
 
 TwoToneCalls readCalls(const ImageBytes &image)
 {
-    ParamBytes noParam{};
-    const ConstImageBlocks blocks{image, noParam};
     const auto tone = [](uint16_t w) { return w == 0xFFFF ? uint16_t(0) : w; };
     TwoToneCalls calls;
     for (int i = 0; i < kCallCount; ++i) {
@@ -67,15 +65,13 @@ TwoToneCalls readCalls(const ImageBytes &image)
         call.second = tone(readField(image, callSecondTone.record(i)));
         call.single = readField(image, callFormat.record(i)) == kSingleByte;
         call.system = callSystemOfByte(uint8_t(readField(image, callSystem.record(i))));
-        call.alias = readFieldText(blocks, callAlias.record(i));
+        call.alias = readFieldText(image, callAlias.record(i));
     }
     return calls;
 }
 
 void writeCalls(ImageBytes &image, const TwoToneCalls &calls)
 {
-    ParamBytes noParam{};
-    const ImageBlocks blocks{image, noParam};
     for (int i = 0; i < kCallCount; ++i) {
         const TwoToneCall &call = calls[std::size_t(i)];
         fillField(image, callRecord.record(i).at, 0xFF);
@@ -89,7 +85,7 @@ void writeCalls(ImageBytes &image, const TwoToneCalls &calls)
         writeField(image, callSecondTone.record(i), call.second == 0 ? kNoTone : call.second);
         writeField(image, callFormat.record(i), call.single ? kSingleByte : kDoubleByte);
         writeField(image, callSystem.record(i), callSystemByte(call.system));
-        writeFieldText(blocks, callAlias.record(i), call.alias);
+        writeFieldText(image, callAlias.record(i), call.alias);
     }
 }
 

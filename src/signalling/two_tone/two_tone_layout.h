@@ -41,6 +41,9 @@ inline constexpr FieldSpec toneA = tone("A tone", 0x40D8, 3217);   // 321.7 Hz
 inline constexpr FieldSpec toneB = tone("B tone", 0x40DA, 9281);
 inline constexpr FieldSpec toneC = tone("C tone", 0x40DC, 6265);
 inline constexpr FieldSpec toneD = tone("D tone", 0x40DE, 20438);
+// The detectors' coefficients of the tones, derived at every channel store: tone t (0 A .. 3 D)
+// of system s at record(4 * s + t).
+inline constexpr FieldSpec toneCoefficient = noFactory(repeated(rawField("Tone coefficient", {0x4130, 2}, 0), 4 * kSystemCount, 2));
 
 // The decode formats, in list order. A code's high nibble is the first tone (1 A .. 4 D), its low
 // nibble the second (0 none).

@@ -14,17 +14,16 @@ void deriveCoefficients(ImageBytes &image, const DeriveContext &)
     for (int s = 0; s < kSystemCount; ++s)
         for (int t = 0; t < 4; ++t) {
             const int f = readField(image, tones[t]->record(s));
-            const ImageField coefficient{uint16_t(region::twoToneCoefficients.addr + 8 * s + 2 * t), 2};
-            setU16(image, coefficient, uint16_t(ToneCoefficient(f)));
+            writeField(image, toneCoefficient.record(4 * s + t), uint16_t(ToneCoefficient(f)));
         }
 }
 
 constexpr const FieldSpec *kTwoToneFields[] = {
-    &preCarrierTime,  &firstToneDuration, &secondToneDuration, &longDuration,    &interval,        &toneA,
-    &toneB,           &toneC,             &toneD,              &decodeFormat[0], &decodeFormat[1], &decodeFormat[2],
-    &decodeFormat[3], &decodeResponses,   &decodeResponse[0],  &decodeResponse[1], &decodeResponse[2], &decodeResponse[3],
-    &idleFlags,       &idleReply,         &politeReplyTime,    &autoResetTime,
-    &callRecord,      &callFirstTone,     &callSecondTone,     &callFormat,      &callSystem,      &callAlias,
+    &preCarrierTime,    &firstToneDuration, &secondToneDuration, &longDuration,      &interval,          &toneA,
+    &toneB,             &toneC,             &toneD,              &toneCoefficient,   &decodeFormat[0],   &decodeFormat[1],
+    &decodeFormat[2],   &decodeFormat[3],   &decodeResponses,    &decodeResponse[0], &decodeResponse[1], &decodeResponse[2],
+    &decodeResponse[3], &idleFlags,         &idleReply,          &politeReplyTime,   &autoResetTime,     &callRecord,
+    &callFirstTone,     &callSecondTone,    &callFormat,         &callSystem,        &callAlias,
 };
 constexpr ImageField kTwoToneExtent[] = {region::twoToneSystems, region::twoToneCoefficients, region::twoToneCalls,
                                          region::twoToneAliases};

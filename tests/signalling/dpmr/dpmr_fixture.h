@@ -1,9 +1,9 @@
 #pragma once
 
 #include "channels/channel_record.h"
+#include "image/field_value.h"
 #include "settings/one_key/one_key_layout.h"
 #include "signalling/dpmr/dpmr_layout.h"
-#include "signalling/dpmr/dpmr_references.h"
 
 #include <QByteArray>
 
@@ -70,7 +70,7 @@ namespace dpmr_fixture {
 // A load and a store of the dPMR page change none of its bytes.
 inline ImageBytes fullDpmrImage(ImageBytes image)
 {
-    writeFieldDigits(dpmrBlocks(image), dpmr::allCode, "9999999");
+    writeFieldDigits(image, dpmr::allCode, "9999999");
     writeField(image, dpmr::allowAll, 1);
     fillField(image, contacts::displayOrder.at, 0xFF);
     for (int k = 0; k < contacts::kCount; ++k) {

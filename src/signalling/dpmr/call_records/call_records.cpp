@@ -1,7 +1,7 @@
 #include "signalling/dpmr/call_records/call_records.h"
 
+#include "image/field_value.h"
 #include "signalling/dpmr/dpmr_layout.h"
-#include "signalling/dpmr/dpmr_references.h"
 
 namespace {
 
@@ -19,17 +19,16 @@ QString entryText(const FieldSpec &f, uint16_t value)
 std::vector<CallRecordRow> loadCallRecordRows(const ImageBytes &image)
 {
     std::vector<CallRecordRow> rows;
-    const ConstImageBlocks blocks = dpmrBlocks(image);
     for (int i = 0; i < kCallRecordCount; ++i) {
         const ImageField record = callRecord.record(i).at;
         const uint8_t first = getU8(image, record);
         if (first == 0xFF || first == 0x00)
             break;
         const FieldSpec related = callRelated.record(i);
-        rows.push_back({{readFieldText(blocks, callName.record(i)), entryText(callType, readField(image, callType.record(i))),
+        rows.push_back({{readFieldText(image, callName.record(i)), entryText(callType, readField(image, callType.record(i))),
                          entryText(callStatus, readField(image, callStatus.record(i))),
                          fieldEntryTexts(related).at(fieldFlagOn(related, readField(image, related)) ? 1 : 0),
-                         readFieldDigits(blocks, callNumber.record(i))},
+                         readFieldDigits(image, callNumber.record(i))},
                         QByteArray(reinterpret_cast<const char *>(fieldPtr(image, record)), record.size)});
     }
     return rows;

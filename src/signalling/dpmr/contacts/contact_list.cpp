@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString kNumberChars = QStringLiteral("0123456789*");
-
 bool nameTaken(const std::vector<ContactRow> &rows, int except, const QString &name)
 {
     for (int i = 0; i < int(rows.size()); ++i)
@@ -57,9 +55,8 @@ QString padNumber(QString number)
 
 void writeContact(ImageBytes &image, const ContactRow &row)
 {
-    ImageBlocks blocks = dpmrBlocks(image);
-    writeFieldText(blocks, contacts::name.record(row.record), row.name);
-    writeFieldDigits(blocks, contacts::number.record(row.record), padNumber(row.number));
+    writeFieldText(image, contacts::name.record(row.record), row.name);
+    writeFieldDigits(image, contacts::number.record(row.record), padNumber(row.number));
 }
 
 } // namespace
@@ -74,12 +71,11 @@ int contactTypeOf(const QString &text) { return int(fieldEntryTexts(contacts::ty
 std::vector<ContactRow> loadContactRows(const ImageBytes &image)
 {
     std::vector<ContactRow> rows;
-    const ConstImageBlocks blocks = dpmrBlocks(image);
     // A number shorter than seven digits is shown as the store writes it, so that it is compared
     // with the others as what it is.
     for (int k : readContactDisplayOrder(image))
-        rows.push_back({k, readFieldText(blocks, contacts::name.record(k)),
-                        padNumber(readFieldDigits(blocks, contacts::number.record(k))), readField(image, contacts::type.record(k))});
+        rows.push_back({k, readFieldText(image, contacts::name.record(k)),
+                        padNumber(readFieldDigits(image, contacts::number.record(k))), readField(image, contacts::type.record(k))});
     return rows;
 }
 
@@ -96,8 +92,9 @@ std::optional<QString> contactNumberEdit(const std::vector<ContactRow> &rows, in
         return std::nullopt;
     // However the text came in, a character the radio cannot store would end the number there,
     // and a number ending before its first digit frees the record.
+    const QString numberChars = fieldDigitChars(contacts::number);
     for (QChar c : text)
-        if (!kNumberChars.contains(c))
+        if (!numberChars.contains(c))
             return std::nullopt;
     QString number = padNumber(text);
     if (!CheckSevenDigitId(number))
@@ -128,11 +125,12 @@ ContactTypeEdit contactTypeEdit(const std::vector<ContactRow> &rows, int row, co
         for (int i = 0; i < int(rows.size()); ++i)
             if (i != row && rows[std::size_t(i)].type == contacts::kAll)
                 return edit;
-        edit.number = padNumber(readFieldDigits(dpmrBlocks(image), dpmr::allCode));
+        edit.number = padNumber(readFieldDigits(image, dpmr::allCode));
         // The all code may hold DTMF keys the number cannot store; such a number would end early
         // and could free the record.
+        const QString numberChars = fieldDigitChars(contacts::number);
         for (QChar c : edit.number)
-            if (!kNumberChars.contains(c))
+            if (!numberChars.contains(c))
                 return edit;
     } else if (contactNumberReadOnly(current)) {
         edit.number = freeNumber(rows, row);

@@ -20,7 +20,7 @@ CContactListDlg::CContactListDlg(QWidget *parent) : CDpmrGridPage(parent)
     g->SetColumnTextLimit(kNameColumn, 16);
     g->SetColumnLimitInBytes(kNameColumn, true);
     g->SetColumnTextLimit(kNumberColumn, contacts::kNumberDigits);
-    g->SetColumnValidChars(kNumberColumn, QStringLiteral("0123456789*\b"));
+    g->SetColumnValidChars(kNumberColumn, fieldDigitChars(contacts::number) + u'\b');
     g->SetColumnType(kTypeColumn, GridColumnRules::kDropDown);
     g->SetColumnOptions(kTypeColumn, fieldEntryTexts(contacts::type));
     g->endLabelEdit = [this](int row, int col) { return OnEndEdit(row, col); };

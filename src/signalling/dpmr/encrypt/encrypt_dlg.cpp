@@ -20,7 +20,7 @@ CEncryptDlg::CEncryptDlg(QWidget *parent) : CDpmrGridPage(parent)
     grid()->SetColumnWidth(kKeyColumn, 120);
     grid()->horizontalHeader()->setStretchLastSection(true);
     grid()->SetColumnTextLimit(kKeyColumn, dpmr::kKeyDigits);
-    grid()->SetColumnValidChars(kKeyColumn, QStringLiteral("0123456789ABCDEF\b"));
+    grid()->SetColumnValidChars(kKeyColumn, keyDigitChars() + u'\b');
     grid()->SetFrameFocusCell(false);
     grid()->endLabelEdit = [this](int row, int col) { return OnEndEdit(row, col); };
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString kHexDigits = QStringLiteral("0123456789ABCDEF");
-
 bool holdsKey(uint16_t mask, int slot) { return (mask >> slot) & 1u; }
 
 uint8_t hexPair(QChar high, QChar low)
@@ -20,6 +18,8 @@ uint8_t hexPair(QChar high, QChar low)
 }
 
 } // namespace
+
+QString keyDigitChars() { return QStringLiteral("0123456789ABCDEF"); }
 
 uint16_t keySlotsInUse(const ImageBytes &image) { return readField(image, dpmr::keyMask); }
 
@@ -36,14 +36,15 @@ std::vector<KeyRow> loadKeyRows(const ImageBytes &image)
     return rows;
 }
 
-QString newRandomKey() { return RandomString(kHexDigits, dpmr::kKeyDigits); }
+QString newRandomKey() { return RandomString(keyDigitChars(), dpmr::kKeyDigits); }
 
 std::optional<QString> keyEdit(const QString &text)
 {
     if (text.isEmpty())
         return std::nullopt;
+    const QString digits = keyDigitChars();
     for (QChar c : text)
-        if (!kHexDigits.contains(c.toUpper()))
+        if (!digits.contains(c.toUpper()))
             return std::nullopt;
     QString key = text;
     FitString(key, u'F', dpmr::kKeyDigits, false);
@@ -56,10 +57,7 @@ uint16_t storeKeys(ImageBytes &image, std::vector<KeyRow> &rows, uint16_t slotsI
 
     std::array<uint8_t, dpmr::kKeySlotCount + 1> newNumber{};
     for (int v = 1; v <= dpmr::kKeySlotCount; ++v)
-        newNumber[std::size_t(v)] = holdsKey(slotsInUse, v - 1) || v > n ? uint8_t(v) : 0;
-    for (int s = 0; s < dpmr::kKeySlotCount; ++s)
-        if (holdsKey(slotsInUse, s))
-            newNumber[std::size_t(s + 1)] = 0;
+        newNumber[std::size_t(v)] = !holdsKey(slotsInUse, v - 1) && v > n ? uint8_t(v) : 0;
     for (int i = 0; i < n; ++i)
         if (rows[std::size_t(i)].slot >= 0)
             newNumber[std::size_t(rows[std::size_t(i)].slot + 1)] = uint8_t(i + 1);

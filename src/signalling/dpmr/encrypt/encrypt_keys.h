@@ -23,6 +23,9 @@ std::vector<KeyRow> loadKeyRows(const ImageBytes &image);
 // The slots that hold a key, as a mask.
 uint16_t keySlotsInUse(const ImageBytes &image);
 
+// The characters of a key as shown and typed: the hex digits, upper case.
+QString keyDigitChars();
+
 // A new key: four hex digits from the system's random source.
 QString newRandomKey();
 

@@ -23,8 +23,7 @@ public:
     void SaveToImage() override;
     int helpContext() const override { return kHelpContext; }
 
-    // The list shown (1..16); selecting another stores this one first.
-    int currentList() const { return m_list; }
+    // Shows list (1..16), storing the one shown first.
     void selectList(int list);
 
     void OnAdd();
@@ -33,11 +32,9 @@ public:
     void OnDown();
 
     QTreeWidget *tree() const { return m_tree; }
-    QListWidget *unallocatedList() const { return m_unallocated; }
     QListWidget *allocatedList() const { return m_allocated; }
     QPushButton *addButton() const { return m_add; }
     QPushButton *delButton() const { return m_del; }
-    QPushButton *upButton() const { return m_up; }
     QPushButton *downButton() const { return m_down; }
 
 private:

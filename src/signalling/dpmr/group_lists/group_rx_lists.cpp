@@ -1,8 +1,8 @@
 #include "signalling/dpmr/group_lists/group_rx_lists.h"
 
+#include "image/field_value.h"
 #include "signalling/dpmr/contact_repair.h"
 #include "signalling/dpmr/dpmr_layout.h"
-#include "signalling/dpmr/dpmr_references.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@ namespace {
 
 QString contactName(const ImageBytes &image, int number)
 {
-    return readFieldText(dpmrBlocks(image), contacts::name.record(number - 1));
+    return readFieldText(image, contacts::name.record(number - 1));
 }
 
 bool anySelected(const std::vector<GroupEntry> &entries)
@@ -42,23 +42,13 @@ void selectBefore(std::vector<GroupEntry> &entries, int position)
 
 } // namespace
 
-bool isGroupMember(const ImageBytes &image, int number)
-{
-    if (number < 1 || number > contacts::kCount)
-        return false;
-    return getU8(image, contacts::number.record(number - 1).at) != 0xFF
-        && (readField(image, contacts::type.record(number - 1)) & contacts::kGroup) != 0;
-}
-
 GroupListEdit loadGroupList(const ImageBytes &image, int list)
 {
     GroupListEdit edit;
-    const uint8_t *members = fieldPtr(image, contacts::groupList.record(list - 1).at);
-    for (int i = 0; i < contacts::kGroupListSize && members[i] != 0x00 && members[i] != 0xFF; ++i) {
-        const int number = members[i];
+    for (const int number : groupListMembers(image, list)) {
         const bool listed = std::any_of(edit.allocated.begin(), edit.allocated.end(),
                                         [&](const GroupEntry &e) { return e.number == number; });
-        if (isGroupMember(image, number) && !listed)
+        if (isGroupContact(image, number) && !listed)
             edit.allocated.push_back({number, contactName(image, number)});
     }
     for (int k : readContactDisplayOrder(image)) {
@@ -81,7 +71,7 @@ void storeGroupList(ImageBytes &image, int list, const std::vector<GroupEntry> &
     fillField(image, field, 0xFF);
     int n = 0;
     for (const GroupEntry &e : allocated)
-        if (n < kGroupListMembers && isGroupMember(image, e.number))
+        if (n < contacts::kGroupListSize && isGroupContact(image, e.number))
             setU8(image, field.byte(n++), uint8_t(e.number));
 }
 
@@ -92,7 +82,7 @@ void addSelectedMembers(GroupListEdit &edit)
     int firstMoved = -1;
     for (int i = 0; i < int(from.size());) {
         GroupEntry &e = from[std::size_t(i)];
-        if (!e.selected || int(edit.allocated.size()) >= kGroupListMembers) {
+        if (!e.selected || int(edit.allocated.size()) >= contacts::kGroupListSize) {
             ++i;
             continue;
         }
@@ -137,7 +127,7 @@ GroupListButtons groupListButtons(const GroupListEdit &edit, int list)
 {
     const std::vector<GroupEntry> &members = edit.allocated;
     GroupListButtons b;
-    b.add = int(members.size()) < kGroupListMembers && anySelected(edit.unallocated);
+    b.add = int(members.size()) < contacts::kGroupListSize && anySelected(edit.unallocated);
     // The first list keeps at least one member.
     b.del = anySelected(members) && (list != 1 || members.size() > 1);
     b.up = anySelected(members) && !selectionIsPrefix(members.begin(), members.end());

@@ -24,11 +24,6 @@ struct GroupListEdit
     std::vector<GroupEntry> allocated;
 };
 
-constexpr int kGroupListMembers = 8;
-
-// Whether a contact number may be a member: 1..64, its record in use and a group.
-bool isGroupMember(const ImageBytes &image, int number);
-
 // List n (1..16): its members that may be members, in order, and the other group contacts in
 // display order. The first entry of each list is selected.
 GroupListEdit loadGroupList(const ImageBytes &image, int list);

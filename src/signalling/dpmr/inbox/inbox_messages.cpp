@@ -1,9 +1,8 @@
 #include "signalling/dpmr/inbox/inbox_messages.h"
 
 #include "image/encodings.h"
+#include "image/field_value.h"
 #include "signalling/dpmr/dpmr_layout.h"
-#include "signalling/dpmr/dpmr_references.h"
-#include "variants/variant.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -14,14 +13,10 @@ namespace {
 
 using namespace messages;
 
+// The last byte of the content is no part of the text.
 QString contentText(const ImageBytes &image, int slot)
 {
-    const ImageField field = inboxContent.record(slot).at;
-    const uint8_t *bytes = fieldPtr(image, field);
-    int length = 0;
-    while (length < kMessageBytes && bytes[length] != 0xFF && bytes[length] != 0x00)
-        ++length;
-    return variant().textCodec().decode(QByteArrayView(bytes, length));
+    return DecodeNameField(fieldPtr(image, inboxContent.record(slot).at), kMessageBytes);
 }
 
 QString lengthText(uint8_t length) { return length >= 1 && length <= kMessageBytes ? QString::number(length) : QString(); }
@@ -47,7 +42,6 @@ std::vector<InboxRow> loadInboxRows(const ImageBytes &image)
 {
     std::vector<InboxRow> rows;
     std::vector<int> shown;
-    const ConstImageBlocks blocks = dpmrBlocks(image);
     for (int i = 0; i < kInboxCount; ++i) {
         const int slot = getU8(image, inboxOrder.at.byte(i));
         if (slot >= kInboxCount)
@@ -59,7 +53,7 @@ std::vector<InboxRow> loadInboxRows(const ImageBytes &image)
         const uint8_t *year = fieldPtr(image, inboxYear.record(slot).at);
         const ImageField message = inboxMessage.record(slot).at;
         rows.push_back(
-            {{readFieldText(blocks, inboxName.record(slot)), readFieldDigits(blocks, inboxNumber.record(slot)),
+            {{readFieldText(image, inboxName.record(slot)), readFieldDigits(image, inboxNumber.record(slot)),
               lengthText(getU8(image, inboxLength.record(slot).at)),
               fieldEntryTexts(status).at(fieldFlagOn(status, readField(image, status)) ? 1 : 0),
               inboxTimeText(year[0], year[1], getU8(image, inboxMonth.record(slot).at), getU8(image, inboxDay.record(slot).at),

@@ -1,5 +1,6 @@
 #include "signalling/dpmr/outbox/outbox_messages.h"
 
+#include "image/encodings.h"
 #include "signalling/dpmr/dpmr_layout.h"
 #include "signalling/dpmr/dpmr_references.h"
 #include "variants/variant.h"
@@ -12,7 +13,7 @@ namespace {
 
 using namespace messages;
 
-// The inOrder of the outbox order, up to its first entry of 16 or more, each once.
+// The slots of the outbox order, up to its first entry of 16 or more, each once.
 std::vector<int> outboxSlots(const ImageBytes &image)
 {
     std::vector<int> inOrder;
@@ -26,15 +27,7 @@ std::vector<int> outboxSlots(const ImageBytes &image)
     return inOrder;
 }
 
-QString messageText(const ImageBytes &image, int slot)
-{
-    const ImageField field = outboxMessage.record(slot).at;
-    const uint8_t *bytes = fieldPtr(image, field);
-    int length = 0;
-    while (length < field.size && bytes[length] != 0xFF && bytes[length] != 0x00)
-        ++length;
-    return variant().textCodec().decode(QByteArrayView(bytes, length));
-}
+QString messageText(const ImageBytes &image, int slot) { return DecodeNameField(image, outboxMessage.record(slot).at); }
 
 } // namespace
 

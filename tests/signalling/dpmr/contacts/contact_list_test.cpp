@@ -1,7 +1,7 @@
 #include "signalling/dpmr/contacts/contact_list.h"
 
+#include "image/field_value.h"
 #include "signalling/dpmr/dpmr_fixture.h"
-#include "signalling/dpmr/dpmr_references.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ TEST(ContactRules, NamesAndNumbersStayUniqueOnTheirFinalText)
 TEST(ContactRules, AllTakesTheAllCodeOnlyWhereBasicAllowsIt)
 {
     ImageBytes image = blankImage();
-    writeFieldDigits(dpmrBlocks(image), dpmr::allCode, "9999999");
+    writeFieldDigits(image, dpmr::allCode, "9999999");
     std::vector<ContactRow> rows = rowsOf({{"A", "0000001"}, {"B", "0000002"}, {"C", "0000003"}});
 
     writeField(image, dpmr::allowAll, 0);
@@ -77,7 +77,7 @@ TEST(ContactRules, AllTakesTheAllCodeOnlyWhereBasicAllowsIt)
     // ending before its first digit frees the record: the contact stays as it is.
     for (const char *code : {"#123456", "12A4567", "999999D"}) {
         SCOPED_TRACE(code);
-        writeFieldDigits(dpmrBlocks(image), dpmr::allCode, code);
+        writeFieldDigits(image, dpmr::allCode, code);
         EXPECT_FALSE(contactTypeEdit(rowsOf({{"A", "0000001"}}), 0, "All", image).accepted);
     }
 }
