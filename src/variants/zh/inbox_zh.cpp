@@ -3,7 +3,6 @@
 #include "image/encodings.h"
 #include "image/field_value.h"
 #include "signalling/dpmr/dpmr_layout.h"
-#include "signalling/dpmr/dpmr_references.h"
 
 #include <QCoreApplication>
 
@@ -44,10 +43,9 @@ uint8_t lengthOf(uint8_t stored) { return stored >= 1 && stored <= kLengthMax ? 
 // The cells of record k; the content ends like a name does, at 0xFF or 0x00.
 QStringList cellsOf(const ImageBytes &image, int k)
 {
-    const ConstImageBlocks blocks = dpmrBlocks(image);
     const uint8_t n = lengthOf(getU8(image, length.record(k).at));
     const char *read = messages::kReadTexts[getU8(image, status.record(k).at) == 0 ? 0 : 1];
-    return {readFieldText(blocks, name.record(k)), readFieldDigits(blocks, number.record(k)),
+    return {readFieldText(image, name.record(k)), readFieldDigits(image, number.record(k)),
             n == 0 ? QString() : QString::number(n), QCoreApplication::translate("Field", read),
             DecodeNameField(fieldPtr(image, content.record(k).at), kContentBytes)};
 }
