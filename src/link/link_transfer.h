@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/image.h"
+#include "image/regions.h"
 #include "link/model/identity_layout.h"
 
 #include <QDate>
@@ -50,6 +51,17 @@ struct LinkRange
     uint16_t begin;
     uint16_t end;
 };
+
+// The ranges the builds' plans move. A read fills everything above the low bytes no radio has.
+// A write leaves alone what the radio keeps for itself: the bytes at 0x5B00..0x5F7F, which no page
+// edits, and the FM list with what follows it, up to the band limits (or up to the identity block,
+// for the radios whose identity goes out with the blocks).
+constexpr ImageField kKeptByRadio{0x5B00, 0x0480};
+constexpr LinkRange kReadAll{region::unusedLow.end(), uint16_t(kImageSize)};
+constexpr LinkRange kWriteLow{region::channels.addr, kKeptByRadio.addr};
+constexpr LinkRange kWriteMiddle{kKeptByRadio.end(), region::fmBroadcast.addr};
+constexpr LinkRange kWriteFromBandLimits{region::bandLimits.addr, uint16_t(kImageSize)};
+constexpr LinkRange kWriteFromIdentity{region::identity.addr, uint16_t(kImageSize)};
 
 struct LinkBlock
 {

@@ -57,6 +57,9 @@ private:
         }
         if (m_rule.maxChars > 0 && input.size() > m_rule.maxChars && input.size() > old.size())
             return Invalid;
+        const qsizetype points = input.count(QLatin1Char('.'));
+        if (m_rule.oneDecimalPoint && points > 1 && points > old.count(QLatin1Char('.')))
+            return Invalid;
         return Acceptable;
     }
 
@@ -99,6 +102,7 @@ InputRule inputRuleFor(const FieldSpec &f)
     case FieldKind::Number:
         rule.chars = f.decimals ? QStringLiteral("0123456789.") : QStringLiteral("0123456789");
         rule.maxChars = std::max(shownWidth(f, f.max), shownWidth(f, f.min));
+        rule.oneDecimalPoint = f.decimals > 0;
         break;
     case FieldKind::Text: rule.nameBytes = f.at.size; break;
     case FieldKind::Digits:

@@ -71,6 +71,8 @@ struct InputRule
     int maxChars = 0;
     bool upperCase = false;
     int nameBytes = 0;
+    // A number in tenths: a second decimal point is refused like any other character it refuses.
+    bool oneDecimalPoint = false;
     // Characters refused at the moment they come in, besides those outside chars: a rule that
     // depends on the other controls of the page (the DTMF delimiter, the 5-tone digits without a
     // tone). Called with the upper-cased character.

@@ -4,7 +4,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-CTabFormView::CTabFormView(QWidget *parent) : CBaseFormView(parent), m_tabs(new QTabWidget(this))
+CTabFormView::CTabFormView(QWidget *parent, int helpContext)
+    : CBaseFormView(parent), m_tabs(new QTabWidget(this)), m_helpContext(helpContext)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -37,6 +38,12 @@ void CTabFormView::finishPages()
 CBasePageDlg *CTabFormView::currentPage() const
 {
     return m_currentTab >= 0 && m_currentTab < int(m_tabPages.size()) ? m_tabPages[std::size_t(m_currentTab)] : nullptr;
+}
+
+int CTabFormView::helpContext() const
+{
+    const CBasePageDlg *page = currentPage();
+    return page && page->helpContext() != 0 ? page->helpContext() : m_helpContext;
 }
 
 void CTabFormView::LoadFromImage()

@@ -19,11 +19,14 @@ class CTabFormView : public CBaseFormView
 {
     Q_OBJECT
 public:
-    explicit CTabFormView(QWidget *parent = nullptr);
+    // helpContext: the view's own topic, for tabs without one of their own.
+    explicit CTabFormView(QWidget *parent = nullptr, int helpContext = 0);
 
     void LoadFromImage() override;
     void SaveToImage() override;
     void OnDestroy() override;
+    // The current tab's own topic, else the view's.
+    int helpContext() const override;
 
     QTabWidget *tabs() const { return m_tabs; }
     int pageCount() const { return int(m_pages.size()); }
@@ -49,5 +52,6 @@ private:
     std::vector<CBasePageDlg *> m_pages;
     std::vector<CBasePageDlg *> m_tabPages;   // by tab index
     int m_currentTab = -1;
+    int m_helpContext;
     bool m_destroyed = false;
 };

@@ -2,6 +2,8 @@
 #include "shell/field_normaliser.h"
 
 #include "image/image.h"
+#include "signalling/dpmr/dpmr_layout.h"
+#include "signalling/two_tone/two_tone_layout.h"
 #include "support/text_entry.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +162,27 @@ TEST_F(FieldBindingTest, SpinStepsByTheFieldsStepAndWraps)
     EXPECT_EQ(page.saver->edit()->text(), "10");
     emit page.saver->DeltaPos(-5);
     EXPECT_EQ(page.saver->edit()->text(), "60");
+}
+
+// Every tenths field takes one decimal point, whichever page binds it.
+TEST(FieldBindingTenths, ASecondDecimalPointIsRefused)
+{
+    struct Case { const char *name; FieldSpec field; const char *typed; };
+    const Case cases[] = {{"dPMR ACK reply delay", dpmr::ackReplyDelay, "1."}, {"2-tone long duration", twoTone::longDuration, "2.5"}};
+    for (const Case &c : cases) {
+        FieldBindings bindings;
+        QLineEdit edit;
+        bindings.bind(&edit, c.field);
+        edit.resize(200, edit.sizeHint().height());
+        edit.show();
+        for (const auto &path : text_entry::kPaths) {
+            SCOPED_TRACE(std::string(c.name) + " " + path.name);
+            edit.clear();
+            path.enter(&edit, QString::fromLatin1(c.typed));
+            path.enter(&edit, QStringLiteral("."));
+            EXPECT_EQ(edit.text(), QString::fromLatin1(c.typed));
+        }
+    }
 }
 
 } // namespace

@@ -12,15 +12,6 @@
 
 namespace alarms {
 
-namespace {
-
-// From "Normal" on, the alarm has the settings below it.
-bool typeOn(const AlarmControls &c) { return c.type >= kTypeNormal; }
-bool callMode(const AlarmControls &c) { return c.mode == kModeAlarmCall || c.mode == kModeEmeCall; }
-bool alarmMode(const AlarmControls &c) { return c.mode == kModeEmeAlarm || c.mode == kModeAlarmCall; }
-
-} // namespace
-
 void digitalCallTimesRule(AlarmControls &c) { c.callTimesOn = typeOn(c) && callMode(c) && c.autoCall; }
 
 void digitalModeRule(AlarmControls &c)

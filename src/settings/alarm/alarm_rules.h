@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/field_value.h"
+#include "settings/alarm/alarm_layout.h"
 
 #include <QString>
 
@@ -33,6 +34,12 @@ struct AlarmControls
 
     friend bool operator==(const AlarmControls &, const AlarmControls &) = default;
 };
+
+// From "Normal" on, the alarm has the settings below it; the modes that call, and those that
+// sound the alarm. Both builds' rules are made of these.
+inline bool typeOn(const AlarmControls &c) { return c.type >= kTypeNormal; }
+inline bool callMode(const AlarmControls &c) { return c.mode == kModeAlarmCall || c.mode == kModeEmeCall; }
+inline bool alarmMode(const AlarmControls &c) { return c.mode == kModeEmeAlarm || c.mode == kModeAlarmCall; }
 
 // The digital page: the type rule runs on a type change and at the end of every load, the mode
 // rule on a mode change, the call-times rule on a click of "Auto eme call".

@@ -6,7 +6,7 @@
 #include "settings/alarm/lone_worker_dlg.h"
 #include "shell/page_kinds.h"
 
-CAlarmView::CAlarmView(QWidget *parent) : CTabFormView(parent)
+CAlarmView::CAlarmView(QWidget *parent) : CTabFormView(parent, kHelpContext)
 {
     addPage(m_digital = new CDigitalAlarmDlg, tr("Digit alarm"));
     addPage(m_analog = new CAnalogAlarmDlg, tr("Analog alarm"));
@@ -14,12 +14,6 @@ CAlarmView::CAlarmView(QWidget *parent) : CTabFormView(parent)
     addPage(m_autoContact = new CAutoContactDlg, QString());
     addPage(m_rewind = new CRewindDlg, QString());
     finishPages();
-}
-
-int CAlarmView::helpContext() const
-{
-    const CBasePageDlg *page = currentPage();
-    return page && page->helpContext() != 0 ? page->helpContext() : kHelpContext;
 }
 
 void registerAlarmPage()

@@ -18,9 +18,6 @@ public:
 
     explicit CAlarmView(QWidget *parent = nullptr);
 
-    // The current tab's own topic.
-    int helpContext() const override;
-
     CDigitalAlarmDlg *digitalPage() const { return m_digital; }
     CAnalogAlarmDlg *analogPage() const { return m_analog; }
     CWorkAloneDlg *workAlonePage() const { return m_workAlone; }

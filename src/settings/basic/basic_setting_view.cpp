@@ -16,7 +16,7 @@
 #include <QTabWidget>
 
 CBasicSettingView::CBasicSettingView(QWidget *parent)
-    : CTabFormView(parent)
+    : CTabFormView(parent, kHelpContext)
     , m_option(new COptionDlg)
     , m_toneLight(new CToneLightDlg)
     , m_key(new CKeyDlg)
@@ -32,13 +32,6 @@ CBasicSettingView::CBasicSettingView(QWidget *parent)
     addPage(m_bootPassword, QString());
     finishPages();
     setFocusProxy(tabs());
-}
-
-int CBasicSettingView::helpContext() const
-{
-    const CBasePageDlg *page = currentPage();
-    const int context = page ? page->helpContext() : 0;
-    return context != 0 ? context : kHelpContext;
 }
 
 void registerBasicPage()

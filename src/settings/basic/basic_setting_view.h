@@ -20,8 +20,6 @@ public:
 
     explicit CBasicSettingView(QWidget *parent = nullptr);
 
-    int helpContext() const override;
-
     COptionDlg *optionPage() const { return m_option; }
     CToneLightDlg *toneLightPage() const { return m_toneLight; }
     CKeyDlg *keyPage() const { return m_key; }

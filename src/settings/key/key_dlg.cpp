@@ -2,7 +2,6 @@
 
 #include "app/app_globals.h"
 #include "image/image.h"
-#include "settings/basic/decimal_edit_ui.h"
 #include "settings/key/key_layout.h"
 #include "settings/key/key_pictures_ui.h"
 #include "shell/field_normaliser.h"
@@ -32,7 +31,6 @@ CKeyDlg::CKeyDlg(QWidget *parent) : CBasePageDlg(parent), m_longPress(new CSpinE
     grid->addWidget(new QLabel(tr("Long key(s)")), 0, 0);
     grid->addWidget(bind(m_longPress, key::longPressTime), 0, 1, Qt::AlignLeft);
     m_longPress->setMinimumWidth(kSpinWidth);
-    limitToOneDecimalPoint(m_longPress->edit());
     const auto presses = keyPresses();
     for (int i = 0; i < kPresses; ++i) {
         const KeyPress &press = presses[std::size_t(i)];

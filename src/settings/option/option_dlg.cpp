@@ -2,7 +2,6 @@
 
 #include "app/app_globals.h"
 #include "image/image.h"
-#include "settings/basic/decimal_edit_ui.h"
 #include "settings/option/lock_list.h"
 #include "settings/option/option_layout.h"
 #include "shell/field_normaliser.h"
@@ -82,7 +81,6 @@ COptionDlg::COptionDlg(QWidget *parent) : CBasePageDlg(parent)
     InputRule voxDelayRule = inputRuleFor(voxDelay);
     voxDelayRule.maxChars = variant().optionRules().voxDelayChars;
     setInputRule(m_voxDelay->edit(), voxDelayRule);
-    limitToOneDecimalPoint(m_voxDelay->edit());
 
     auto *lockGroup = new QGroupBox(tr("Lock list"));
     auto *lockLayout = new QGridLayout(lockGroup);

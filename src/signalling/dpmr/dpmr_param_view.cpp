@@ -13,7 +13,7 @@
 #include "signalling/dpmr/outbox/outbox_dlg.h"
 
 CDpmrParamView::CDpmrParamView(QWidget *parent)
-    : CTabFormView(parent),
+    : CTabFormView(parent, kHelpContext),
       m_basic(new CDpmrBasicDlg),
       m_encrypt(new CEncryptDlg),
       m_contacts(new CContactListDlg),
@@ -30,12 +30,6 @@ CDpmrParamView::CDpmrParamView(QWidget *parent)
     addPage(m_outbox, tr("Outbox"));
     addPage(m_inbox, tr("Inbox"));
     finishPages();
-}
-
-int CDpmrParamView::helpContext() const
-{
-    const CBasePageDlg *page = currentPage();
-    return page && page->helpContext() != 0 ? page->helpContext() : kHelpContext;
 }
 
 void CDpmrParamView::loadAfterTabChange(CBasePageDlg *shown)

@@ -21,9 +21,6 @@ public:
 
     explicit CDpmrParamView(QWidget *parent = nullptr);
 
-    // The current tab's own help, or the page's.
-    int helpContext() const override;
-
     CDpmrBasicDlg *basicPage() const { return m_basic; }
     CEncryptDlg *encryptPage() const { return m_encrypt; }
     CContactListDlg *contactPage() const { return m_contacts; }

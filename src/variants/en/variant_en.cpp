@@ -14,8 +14,8 @@ const radiolink::LinkPlan &englishLinkPlan()
 {
     using namespace radiolink;
     static const LinkPlan plan{
-        {{0x0200, 0x8000}},
-        {{0x0200, 0x5B00}, {0x5F80, 0x6800}, {0x7F40, 0x8000}},
+        {kReadAll},
+        {kWriteLow, kWriteMiddle, kWriteFromBandLimits},
         {identity::serialFrame, identity::dateFrame},
         true,
         nullptr,

@@ -3,7 +3,6 @@
 #include "image/encodings.h"
 #include "image/field_value.h"
 #include "signalling/dpmr/dpmr_layout.h"
-#include "variants/variant.h"
 
 #include <QCoreApplication>
 
@@ -13,8 +12,8 @@ namespace zhInbox {
 
 namespace {
 
-constexpr int kContentBytes = 127;
-constexpr int kLengthMax = 127;
+constexpr int kContentBytes = messages::kMessageBytes;
+constexpr int kLengthMax = messages::kMessageBytes;
 
 ImageField entryOf(int n) { return {uint16_t(kInboxOrder.addr + 2 * n), 2}; }
 
@@ -39,22 +38,16 @@ QByteArray nameBytes(const QByteArray &bytes) { return leading(bytes, name, name
 QByteArray numberBytes(const QByteArray &bytes) { return leading(bytes, number, number.at.size, isNumberDigit); }
 uint8_t byteOf(const QByteArray &bytes, const FieldSpec &f) { return uint8_t(bytes[offsetIn(f)]); }
 // 1..127 as stored; anything else is no length.
-uint8_t lengthOf(const QByteArray &bytes)
-{
-    const uint8_t n = byteOf(bytes, length);
-    return n >= 1 && n <= kLengthMax ? n : 0;
-}
+uint8_t lengthOf(uint8_t stored) { return stored >= 1 && stored <= kLengthMax ? stored : 0; }
 
-QStringList cellsOf(const QByteArray &bytes)
+// The cells of record k; the content ends like a name does, at 0xFF or 0x00.
+QStringList cellsOf(const ImageBytes &image, int k)
 {
-    const TextCodec &codec = variant().textCodec();
-    QString digits;
-    for (char d : numberBytes(bytes))
-        digits += NumberCodeToChar(uint8_t(d));
-    const uint8_t n = lengthOf(bytes);
-    const char *read = messages::kReadTexts[byteOf(bytes, status) == 0 ? 0 : 1];
-    return {codec.decode(nameBytes(bytes)), digits, n == 0 ? QString() : QString::number(n),
-            QCoreApplication::translate("Field", read), codec.decode(contentBytes(bytes))};
+    const uint8_t n = lengthOf(getU8(image, length.record(k).at));
+    const char *read = messages::kReadTexts[getU8(image, status.record(k).at) == 0 ? 0 : 1];
+    return {readFieldText(image, name.record(k)), readFieldDigits(image, number.record(k)),
+            n == 0 ? QString() : QString::number(n), QCoreApplication::translate("Field", read),
+            DecodeNameField(fieldPtr(image, content.record(k).at), kContentBytes)};
 }
 
 void put(ImageBytes &image, ImageField at, const QByteArray &bytes)
@@ -94,7 +87,7 @@ std::vector<InboxRow> loadInboxRows(const ImageBytes &image)
         listed.push_back(k);
         const ImageField at = record.record(k).at;
         const QByteArray bytes(reinterpret_cast<const char *>(fieldPtr(image, at)), at.size);
-        rows.push_back({cellsOf(bytes), bytes, place});
+        rows.push_back({cellsOf(image, k), bytes, place});
     }
     return rows;
 }
@@ -111,7 +104,7 @@ void storeInbox(ImageBytes &image, const std::vector<InboxRow> &rows)
         fillField(image, record.record(k).at, 0xFF);
         put(image, name.record(k).at, nameBytes(row.bytes));
         put(image, number.record(k).at, numberBytes(row.bytes));
-        setU8(image, length.record(k).at, lengthOf(row.bytes));
+        setU8(image, length.record(k).at, lengthOf(byteOf(row.bytes, length)));
         setU8(image, status.record(k).at, byteOf(row.bytes, status));
         const QByteArray text = contentBytes(row.bytes) + '\0';
         put(image, content.record(k).at, text);

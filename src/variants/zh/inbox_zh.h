@@ -2,6 +2,7 @@
 
 #include "image/field_spec.h"
 #include "image/regions.h"
+#include "signalling/dpmr/dpmr_layout.h"
 #include "signalling/dpmr/inbox/inbox_messages.h"
 
 // The Inbox of the Chinese radios. Its order holds 16-bit place values, low byte first: place
@@ -13,22 +14,25 @@ namespace zhInbox {
 // first eight messages are read and written where the radio keeps them. Sixteen entries would
 // reach into the DTMF settings at 0x3F10; the list holds eight messages instead, and no store of
 // the Inbox touches a byte of another page.
-constexpr ImageField kInboxOrder{0x3F00, 16};
+constexpr ImageField kInboxOrder = messages::inboxOrder.at;
 static_assert(kInboxOrder.addr == region::inboxOrder.addr && kInboxOrder.end() <= region::dtmf.addr);
 
 constexpr int kOrderEntries = kInboxOrder.size / 2;
 constexpr uint16_t kFirstPlace = 0x3F00;
 constexpr uint16_t kLastPlace = 0x4860;
-constexpr int kRecordCount = 16;
-constexpr int kRecordBytes = 160;
+constexpr int kRecordCount = messages::kInboxCount;
+constexpr int kRecordBytes = messages::kInboxStride;
 static_assert(kFirstPlace + (kRecordCount - 1) * kRecordBytes == kLastPlace);
 
-// The fields of record 0; record k is field.record(k). The name has 8 bytes, the number follows it.
-inline constexpr FieldSpec record = repeated(rawField("Inbox message", {0x3500, 160}, 0xFF), kRecordCount, kRecordBytes);
-inline constexpr FieldSpec content = noFactory(repeated(rawField("Content", {0x3500, 128}, 0xFF), kRecordCount, kRecordBytes));
-inline constexpr FieldSpec name = noFactory(repeated(textField("Name", {0x3580, 8}), kRecordCount, kRecordBytes));
-inline constexpr FieldSpec number =
-    noFactory(repeated(digitsField("Number", {0x3588, 7}, DigitSet::Number), kRecordCount, kRecordBytes));
+// The fields of record 0; record k is field.record(k). The record and its content lie as in the
+// other build; the name has 8 bytes, the number follows it, and the length and status lie two bytes earlier.
+inline constexpr FieldSpec record = messages::inboxMessage;
+inline constexpr FieldSpec content = messages::inboxContent;
+constexpr int kNameBytes = 8;
+inline constexpr FieldSpec name =
+    noFactory(repeated(textField("Name", {messages::inboxName.at.addr, kNameBytes}), kRecordCount, kRecordBytes));
+inline constexpr FieldSpec number = noFactory(repeated(
+    digitsField("Number", {uint16_t(name.at.addr + kNameBytes), 7}, DigitSet::Number), kRecordCount, kRecordBytes));
 inline constexpr FieldSpec length = noFactory(repeated(rawField("Length", {0x359C, 1}, 0xFF), kRecordCount, kRecordBytes));
 inline constexpr FieldSpec status = noFactory(repeated(rawField("Status", {0x359D, 1}, 0xFF), kRecordCount, kRecordBytes));
 static_assert(record.at.addr == region::inbox.addr && kRecordCount * kRecordBytes == region::inbox.size);

@@ -44,8 +44,8 @@ const radiolink::LinkPlan &chineseLinkPlan()
 {
     // The whole identity block goes out with the blocks; no frames follow and no date is stamped.
     static const radiolink::LinkPlan plan{
-        {{0x0200, 0x8000}},
-        {{0x0200, 0x5B00}, {0x5F80, 0x6800}, {0x7F00, 0x8000}},
+        {radiolink::kReadAll},
+        {radiolink::kWriteLow, radiolink::kWriteMiddle, radiolink::kWriteFromIdentity},
         {},
         false,
         fillRadioBandLimits,

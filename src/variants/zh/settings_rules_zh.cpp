@@ -45,6 +45,9 @@ bool offersLockBox(const LockBox &box, int companyIndex)
 // ---- Alarm pages ----------------------------------------------------------------------------------
 
 using alarms::AlarmControls;
+using alarms::alarmMode;
+using alarms::callMode;
+using alarms::typeOn;
 
 // The revert list starts with "None" (no revert channel) and "Current".
 const char *const kRevertHead[] = {"无", "当前频道"};
@@ -89,10 +92,6 @@ std::vector<alarms::IdCodeEntry> idCodeEntries(ConstImageBlocks blocks, int idTy
     return entries;
 }
 
-bool typeOn(const AlarmControls &c) { return c.type >= alarms::kTypeNormal; }
-bool callMode(const AlarmControls &c) { return c.mode == alarms::kModeAlarmCall || c.mode == alarms::kModeEmeCall; }
-bool alarmMode(const AlarmControls &c) { return c.mode == alarms::kModeEmeAlarm || c.mode == alarms::kModeAlarmCall; }
-
 // The local alarm's settings; the "Local eme alarm" box itself is left as it is.
 void localAlarmRule(AlarmControls &c) { c.emeAlarmOn = typeOn(c) && alarmMode(c) && c.idType == alarms::kIdNone; }
 
@@ -104,12 +103,10 @@ void idRule(AlarmControls &c)
     localAlarmRule(c);
 }
 
-void callTimesRule(AlarmControls &c) { c.callTimesOn = typeOn(c) && callMode(c) && c.autoCall; }
-
 void modeRules(AlarmControls &c)
 {
     c.autoCallOn = typeOn(c) && callMode(c);
-    callTimesRule(c);
+    alarms::analogCallTimesRule(c);
     localAlarmRule(c);
 }
 
@@ -143,7 +140,7 @@ const AlarmPageRules &alarmRules()
 {
     // Any mode goes with any alarm ID: nothing is refused, and the mode rules run on every choice.
     static const AlarmPageRules zh{kRevertHead, revertEntry, revertValue, idCodeEntries, typeRule,
-                                   idRule,      modeRules,   callTimesRule, false};
+                                   idRule,      modeRules,   alarms::analogCallTimesRule, false};
     return zh;
 }
 
