@@ -12,11 +12,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 CChannelEditDlg::CChannelEditDlg(QWidget *parent)
     : QDialog(parent), m_number(new CSpinEdit(this)), m_fields(new CChannelFields(this, CChannelFields::Owner::Dialog))
@@ -50,13 +48,7 @@ CChannelEditDlg::CChannelEditDlg(QWidget *parent)
     top->setColumnStretch(1, 1);
     top->setColumnStretch(4, 1);
 
-    auto *groups = new QHBoxLayout;
-    groups->addWidget(f.analogGroup, 1);
-    groups->addWidget(f.digitalGroup, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(groups);
-    layout->addStretch(1);
+    f.addGroupsBelow(top, this);
 
     onFocusLoss(m_number->edit(), [this] { OnChannelNumberKillFocus(); });
     connect(m_number, &CSpinEdit::DeltaPos, this, &CChannelEditDlg::OnChannelSpin);

@@ -9,8 +9,10 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -240,6 +242,19 @@ void CChannelFields::show(const ChannelForm &f)
 void CChannelFields::onToneLeft(bool receive)
 {
     apply([receive](ChannelForm &f) { commitTone(f, receive); });
+}
+
+void CChannelFields::addGroupsBelow(QGridLayout *top, QWidget *window, QWidget *above)
+{
+    auto *groups = new QHBoxLayout;
+    groups->addWidget(analogGroup, 1);
+    groups->addWidget(digitalGroup, 1);
+    auto *layout = new QVBoxLayout(window);
+    if (above)
+        layout->addWidget(above);
+    layout->addLayout(top);
+    layout->addLayout(groups);
+    layout->addStretch(1);
 }
 
 void CChannelFields::commitFocusedTone()

@@ -9,6 +9,7 @@
 class CEditCombo;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLineEdit;
 class QWidget;
@@ -49,6 +50,9 @@ public:
 
     // Commits the tone field that has the focus, as leaving it would (before a store).
     void commitFocusedTone();
+
+    // The owner's window below its own fields: the analog and digital groups side by side.
+    void addGroupsBelow(QGridLayout *top, QWidget *window, QWidget *above = nullptr);
 
     QLineEdit *rx, *tx;
     QLineEdit *alias = nullptr;            // the dialog's only

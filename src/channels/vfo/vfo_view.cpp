@@ -13,13 +13,11 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabBar>
-#include <QVBoxLayout>
 
 CVfoView::CVfoView(QWidget *parent)
     : CBaseFormView(parent),
@@ -60,14 +58,7 @@ CVfoView::CVfoView(QWidget *parent)
     top->setColumnStretch(1, 1);
     top->setColumnStretch(4, 1);
 
-    auto *groups = new QHBoxLayout;
-    groups->addWidget(f.analogGroup, 1);
-    groups->addWidget(f.digitalGroup, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_tabs);
-    layout->addLayout(top);
-    layout->addLayout(groups);
-    layout->addStretch(1);
+    f.addGroupsBelow(top, this, m_tabs);
 
     onFocusLoss(f.rx, [this] { OnRxFreqKillFocus(); });
     onFocusLoss(m_offset, [this] { OnOffsetKillFocus(); });
