@@ -114,6 +114,15 @@ inline const uint8_t *vfoRecord(const ImageBytes &image, int vfo) { return image
 enum class EmptyMarker { FFOnly, FFOrZero };
 bool isRecordInUse(const uint8_t *rec, EmptyMarker marker = EmptyMarker::FFOnly);
 bool isChannelInUse(const ImageBytes &image, int n, EmptyMarker marker = EmptyMarker::FFOnly);
+// Calls f with the record of every channel in use: the channels a reference repair looks at. An
+// empty channel keeps the record a new channel gets, whatever it names.
+template <class F>
+void forEachChannelInUse(ImageBytes &image, F f)
+{
+    for (int n = 1; n <= chan::kChannelCount; ++n)
+        if (isChannelInUse(image, n, EmptyMarker::FFOrZero))
+            f(channelRecord(image, n));
+}
 
 // ---- Tone codes -------------------------------------------------------------------------------
 

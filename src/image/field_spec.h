@@ -80,6 +80,7 @@ struct FieldSpec
     bool hasSpecial = false;     // special value shown as specialText ("Off", "None")
     int32_t special = 0;
     const char *specialText = "";
+    bool specialOnLoad = true;   // false: a load shows the special value as a number, until edited
     std::span<const char *const> texts;   // List: the entries; Flag: off and on texts
     const char *textContext = "Field";    // the translation context of texts and specialText
     std::span<const uint16_t> codes;      // List: the value stored for each entry (empty: its index)
@@ -287,6 +288,14 @@ constexpr FieldSpec withSpecial(FieldSpec f, int32_t special, const char *specia
     f.hasSpecial = true;
     f.special = special;
     f.specialText = specialText;
+    return f;
+}
+
+// A field whose special value a load shows as its number ("0"); the special text appears once the
+// field is edited, spun or left.
+constexpr FieldSpec specialAfterEdit(FieldSpec f)
+{
+    f.specialOnLoad = false;
     return f;
 }
 

@@ -197,6 +197,14 @@ QString normaliseFieldText(const FieldSpec &f, QStringView text)
     return f.decimals ? formatScaledDecimal(value, 1) : QString::number(value);
 }
 
+QString fieldTextToLoad(const FieldSpec &f, uint16_t value)
+{
+    const QString text = normaliseFieldText(f, fieldNumberText(f, value));
+    if (!f.specialOnLoad && f.hasSpecial && text == specialText(f))
+        return f.decimals ? formatScaledDecimal(f.special, 1) : QString::number(f.special);
+    return text;
+}
+
 QString spinFieldText(const FieldSpec &f, QStringView text, int delta)
 {
     const QString special = specialText(f);

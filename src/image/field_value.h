@@ -62,6 +62,10 @@ QString fieldNumberText(const FieldSpec &f, uint16_t value);
 int32_t fieldShownValue(const FieldSpec &f, QStringView text);
 // The stored value of a shown value: divided by the scale, kept to what the field holds.
 uint16_t fieldStoredValue(const FieldSpec &f, int32_t shown);
+// The text a load shows for a stored value: a value outside the field's range or off its step
+// already corrected as its normaliser would leave it; the special value as its special text, or
+// as a number for a field whose special text appears only once it is edited.
+QString fieldTextToLoad(const FieldSpec &f, uint16_t value);
 // The text an edit shows after losing the focus: onto the step, then into the range by the
 // field's rule (its default, or the nearer end), the special text at the special value.
 QString normaliseFieldText(const FieldSpec &f, QStringView text);

@@ -151,7 +151,7 @@ CSpinEdit *FieldBindings::bind(CSpinEdit *spin, const FieldSpec &f)
     return spin;
 }
 
-void FieldBindings::loadOne(const Binding &b, const FieldSpec &f, ConstImageBlocks blocks)
+void FieldBindings::loadOne(Binding &b, const FieldSpec &f, ConstImageBlocks blocks)
 {
     const QSignalBlocker blocker(b.control);
     switch (b.kind) {
@@ -167,8 +167,8 @@ void FieldBindings::loadOne(const Binding &b, const FieldSpec &f, ConstImageBloc
         break;
     case Kind::Number: {
         const QSignalBlocker editBlocker(b.edit);
-        // Shown already corrected, as the field's normaliser would leave it.
-        b.edit->setText(normaliseFieldText(f, fieldNumberText(f, readField(blocks, f))));
+        b.loaded = fieldTextToLoad(f, readField(blocks, f));
+        b.edit->setText(b.loaded);
         break;
     }
     case Kind::Text: {
@@ -203,20 +203,20 @@ void FieldBindings::storeOne(const Binding &b, const FieldSpec &f, ImageBlocks b
 
 void FieldBindings::load(ConstImageBlocks blocks)
 {
-    for (const Binding &b : m_bindings)
+    for (Binding &b : m_bindings)
         loadOne(b, b.field, blocks);
 }
 
 void FieldBindings::load(ConstImageBlocks blocks, int record)
 {
-    for (const Binding &b : m_bindings)
+    for (Binding &b : m_bindings)
         loadOne(b, b.field.count > 1 ? b.field.record(record) : b.field, blocks);
 }
 
-void FieldBindings::normaliseAll()
+void FieldBindings::normaliseEdited()
 {
     for (const Binding &b : m_bindings)
-        if (b.kind == Kind::Number) {
+        if (b.kind == Kind::Number && b.edit->text() != b.loaded) {
             const QSignalBlocker blocker(b.edit);
             b.edit->setText(normaliseFieldText(b.field, b.edit->text()));
         }
@@ -224,14 +224,14 @@ void FieldBindings::normaliseAll()
 
 void FieldBindings::store(ImageBlocks blocks)
 {
-    normaliseAll();
+    normaliseEdited();
     for (const Binding &b : m_bindings)
         storeOne(b, b.field, blocks);
 }
 
 void FieldBindings::store(ImageBlocks blocks, int record)
 {
-    normaliseAll();
+    normaliseEdited();
     for (const Binding &b : m_bindings)
         storeOne(b, b.field.count > 1 ? b.field.record(record) : b.field, blocks);
 }

@@ -16,9 +16,10 @@ class QWidget;
 
 // Controls bound to FieldSpec declarations. A page binds each plain control once; the bindings then load,
 // normalise and store it by the field's declaration, so the page keeps only what is special
-// about it. Loading never runs the page's handlers of user changes (signals are blocked), and a
-// store first brings every bound edit onto its field, so a typed value that was never left is
-// stored as the user sees it, normalised.
+// about it. Loading never runs the page's handlers of user changes (signals are blocked). A store
+// first brings every number edit the user changed since the load onto its field, so a typed value
+// that was never left is stored as the user sees it, normalised; an edit nobody touched writes back
+// exactly what it loaded.
 class FieldBindings : public QObject
 {
     Q_OBJECT
@@ -41,8 +42,9 @@ public:
     // at a time: a system, a group, a contact); fields of one record are used as they are.
     void load(ConstImageBlocks blocks, int record);
     void store(ImageBlocks blocks, int record);
-    // Every bound number edit brought onto its field, as losing the focus would.
-    void normaliseAll();
+    // Every bound number edit the user changed since the load brought onto its field, as losing
+    // the focus would.
+    void normaliseEdited();
 
 private:
     enum class Kind { Combo, Check, Number, Text, Digits };
@@ -52,8 +54,9 @@ private:
         QWidget *control;
         QLineEdit *edit;    // Number, Text, Digits
         FieldSpec field;
+        QString loaded{};   // Number: the text the last load showed
     };
-    void loadOne(const Binding &b, const FieldSpec &f, ConstImageBlocks blocks);
+    void loadOne(Binding &b, const FieldSpec &f, ConstImageBlocks blocks);
     void storeOne(const Binding &b, const FieldSpec &f, ImageBlocks blocks);
 
     std::vector<Binding> m_bindings;

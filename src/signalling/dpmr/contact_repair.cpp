@@ -112,11 +112,10 @@ void RebuildGroupLists(ImageBytes &image)
     for (int k : readContactDisplayOrder(image))
         validNumbers.push_back(uint16_t(k + 1));
 
-    for (int n = 1; n <= chan::kChannelCount; ++n) {
-        uint8_t *rec = channelRecord(image, n);
+    forEachChannelInUse(image, [&](uint8_t *rec) {
         if (!ListContainsWord(rec[chan::contact.addr], validNumbers))
             rec[chan::contact.addr] = chan::kContactNone;
-    }
+    });
 
     PruneGroupRxLists(image);
 }
@@ -135,10 +134,9 @@ void PruneGroupRxLists(ImageBytes &image)
         std::copy_n(kept, count, fieldPtr(image, field));
         if (count > 0)
             continue;
-        for (int n = 1; n <= chan::kChannelCount; ++n) {
-            uint8_t *rec = channelRecord(image, n);
+        forEachChannelInUse(image, [&](uint8_t *rec) {
             if (rec[chan::rxGroupList.addr] == list)
                 rec[chan::rxGroupList.addr] = 0;
-        }
+        });
     }
 }

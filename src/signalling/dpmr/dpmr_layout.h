@@ -44,9 +44,10 @@ inline constexpr FieldSpec groupHoldTime =
 // Shown in ms, stored in units of 20 ms.
 inline constexpr FieldSpec preCarrierTime =
     checkRange(numberField("Pre-carrier time (ms)", {0x23FA, 1}, 0, 1000, 20, 100, 5, 20), 0, 50);
-// Shown in ms, stored in units of 80 ms; 0 "None".
+// Shown in ms, stored in units of 80 ms; 0 "None" (a load shows "0").
 inline constexpr FieldSpec wakeFrame = checkRange(
-    withSpecial(numberField("Wake frame (ms)", {0x23FB, 1}, 0, 1200, 80, 0, 0, 80), 0, QT_TRANSLATE_NOOP("Field", "None")),
+    specialAfterEdit(withSpecial(numberField("Wake frame (ms)", {0x23FB, 1}, 0, 1200, 80, 0, 0, 80), 0,
+                                 QT_TRANSLATE_NOOP("Field", "None"))),
     0, 15);
 
 inline constexpr FieldSpec callFlags = rawField("Call flags", {0x23FF, 1}, 0);

@@ -14,8 +14,7 @@ namespace {
 template <class F>
 void forEachChannelRecord(ImageBytes &image, F f)
 {
-    for (int n = 1; n <= chan::kChannelCount; ++n)
-        f(channelRecord(image, n));
+    forEachChannelInUse(image, f);
     for (int vfo = 0; vfo < 2; ++vfo)
         f(vfoRecord(image, vfo));
 }

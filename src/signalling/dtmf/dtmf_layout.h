@@ -53,9 +53,9 @@ inline constexpr FieldSpec killCode = digitsField("Kill code", {0x3F28, 15}, Dig
 inline constexpr FieldSpec killCodeEnd = rawField("Kill code end", {0x3F37, 1}, 0xFF);
 inline constexpr FieldSpec decodeResponse = checkRange(listField("Decode response", {0x3F38, 1}, kResponseTexts, 2, 2), 0, 3);
 inline constexpr FieldSpec killType = checkRange(listField("Kill type", {0x3F3A, 1}, kKillTypeTexts, 0, 0), 0, 2);
-// Seconds; 0 "Off".
-inline constexpr FieldSpec autoResetTime =
-    withSpecial(numberField("Auto reset time (s)", {0x3F3B, 1}, 0, 255, 1, 10, 10), 0, QT_TRANSLATE_NOOP("Field", "Off"));
+// Seconds; 0 "Off" (a load shows "0").
+inline constexpr FieldSpec autoResetTime = specialAfterEdit(
+    withSpecial(numberField("Auto reset time (s)", {0x3F3B, 1}, 0, 255, 1, 10, 10), 0, QT_TRANSLATE_NOOP("Field", "Off")));
 
 // PTT ID n (0-based) is field.record(n).
 constexpr int kPttIdStride = 32;

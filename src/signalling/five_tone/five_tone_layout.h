@@ -41,9 +41,9 @@ inline constexpr std::array<const char *, 4> kResponseTexts{
     QT_TRANSLATE_NOOP("Field", "None"), QT_TRANSLATE_NOOP("Field", "Remind"), QT_TRANSLATE_NOOP("Field", "Reply"),
     QT_TRANSLATE_NOOP("Field", "Remind and reply")};
 inline constexpr FieldSpec decodeResponse = checkRange(listField("Decode response", {0x4228, 1}, kResponseTexts, 0, 0), 0, 3);
-// Seconds, 0 "Off".
-inline constexpr FieldSpec autoResetTime =
-    withSpecial(numberField("Auto reset time(s)", {0x4229, 1}, 0, 255, 1, 10, 10), 0, QT_TRANSLATE_NOOP("Field", "Off"));
+// Seconds, 0 "Off" (a load shows "0").
+inline constexpr FieldSpec autoResetTime = specialAfterEdit(
+    withSpecial(numberField("Auto reset time(s)", {0x4229, 1}, 0, 255, 1, 10, 10), 0, QT_TRANSLATE_NOOP("Field", "Off")));
 
 // Contact n (0-based) is field.record(n).
 constexpr int kContactCount = 16;

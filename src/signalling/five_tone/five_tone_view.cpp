@@ -243,6 +243,7 @@ void CT5View::LoadFromImage()
 {
     LoadActiveStandard();
     loadBoundFields();   // timing and own ID
+    m_selfIdLoaded = m_selfId->text();
     LoadInfoGroup();
     LoadSystemCode();
     LoadFiveToneContact();
@@ -250,9 +251,11 @@ void CT5View::LoadFromImage()
 
 void CT5View::SaveToImage()
 {
-    // What is being typed is brought onto its field first, as leaving it would.
-    bindings().normaliseAll();
-    m_selfId->setText(selfIdDigits(m_selfId->text()));
+    // What the user changed is brought onto its field first, as leaving it would; an ID from the
+    // image keeps its letters (the radio sends them) unless the user edited it.
+    bindings().normaliseEdited();
+    if (m_selfId->text() != m_selfIdLoaded)
+        m_selfId->setText(selfIdDigits(m_selfId->text()));
     if (m_code->hasFocus())
         CheckContactCode();
     StoreActiveStandard();

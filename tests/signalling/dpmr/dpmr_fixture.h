@@ -45,6 +45,8 @@ inline void putOrder(ImageBytes &image, ImageField order, std::initializer_list<
 }
 
 inline uint8_t &channelByte(ImageBytes &image, int n, ImageField f) { return image[ChannelOffset(n) + f.addr]; }
+// Channel n in use: a receive frequency is all a reference repair looks at.
+inline void useChannel(ImageBytes &image, int n) { EncodeBcdFrequency(channelRecord(image, n) + chan::rxFreq.addr, 43000000); }
 inline uint8_t &vfoByte(ImageBytes &image, int vfo, ImageField f) { return image[VfoOffset(vfo) + f.addr]; }
 
 // One Key slot i (0-based): mode, list, call type, message.

@@ -159,6 +159,8 @@ TEST_F(DpmrView, AStoreTakesOpenEditsNormalised)
 TEST_F(DpmrView, ReferencesToDeletedEntriesNeverReachTheirSuccessors)
 {
     ImageBytes image = fullDpmrImage(defaultDat());
+    useChannel(image, 9);
+    useChannel(image, 10);
     channelByte(image, 9, chan::contact) = 2;
     channelByte(image, 9, chan::encryptKey) = 2;
     putOneKey(image, 0, oneKey::kDigital, 2, 2, 16);   // contact 2, message in slot 15

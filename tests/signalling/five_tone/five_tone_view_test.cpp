@@ -128,12 +128,14 @@ TEST_F(FiveTonePage, StoreWritesWhatThePageShows)
     view->timingSpin(0)->edit()->setText(QStringLiteral("125"));
     view->timingSpin(1)->edit()->setText(QStringLiteral("3000"));
     view->autoResetSpin()->edit()->setText(QStringLiteral("300"));
+    view->selfIdEdit()->setText(view->selfIdEdit()->text() + QStringLiteral("3"));
     view->SaveToImage();
     EXPECT_EQ(RadioImage[preCarrierTime.at.addr], 12);
     EXPECT_EQ(RadioImage[firstExpand.at.addr], 10);
     EXPECT_EQ(RadioImage[autoResetTime.at.addr], 10);
-    EXPECT_EQ(RadioImage[selfId.at.addr + 2], 0xFF) << "the own ID keeps its decimal digits";
+    EXPECT_EQ(RadioImage[selfId.at.addr + 2], 3) << "an edited own ID keeps its decimal digits";
     EXPECT_EQ(RadioImage[selfId.at.addr + 1], 2);
+    EXPECT_EQ(RadioImage[selfId.at.addr + 3], 0xFF);
     EXPECT_EQ(RadioImage[standardGroup.at.addr], 0);
     EXPECT_EQ(RadioImage[decodeResponse.at.addr], 0);
     EXPECT_EQ(RadioImage[infoFunction.at.addr], 0);

@@ -75,30 +75,34 @@ CDpmrBasicDlg::CDpmrBasicDlg(QWidget *parent) : CBasePageDlg(parent)
     connect(m_allowAll, &QComboBox::activated, this, &CDpmrBasicDlg::UpdateAllCodeEnable);
 }
 
-void CDpmrBasicDlg::normaliseCodes()
+void CDpmrBasicDlg::normaliseCode(std::size_t i)
 {
-    for (std::size_t i = 0; i < m_codes.size(); ++i) {
-        const QSignalBlocker blocker(m_codes[i]);
-        m_codes[i]->setText(normaliseDpmrCode(m_codes[i]->text(), QString::fromLatin1(dpmr::kCodes[i].fallback)));
-    }
+    const QSignalBlocker blocker(m_codes[i]);
+    m_codes[i]->setText(normaliseDpmrCode(m_codes[i]->text(), QString::fromLatin1(dpmr::kCodes[i].fallback)));
 }
 
 void CDpmrBasicDlg::LoadFromImage()
 {
     loadBoundFields();
-    // The codes are shown as they will be stored.
+    // The codes as stored, padded to seven digits; only the ID code is corrected at once.
     for (std::size_t i = 0; i < m_codes.size(); ++i) {
         const QSignalBlocker blocker(m_codes[i]);
-        m_codes[i]->setText(readFieldDigits({RadioImage, ParamBlock}, dpmr::kCodes[i].field));
+        m_codes[i]->setText(readFieldDigits({RadioImage, ParamBlock}, dpmr::kCodes[i].field)
+                                .rightJustified(dpmr::kCodeDigits, u'0'));
+        if (i == 0)
+            normaliseCode(i);
+        m_loadedCodes[i] = m_codes[i]->text();
     }
-    normaliseCodes();
     UpdateAllCodeEnable();
 }
 
 void CDpmrBasicDlg::SaveToImage()
 {
-    // Every code is stored as leaving its edit would leave it, the all code included.
-    normaliseCodes();
+    // The ID code and every code the user changed are stored as leaving their edits would leave
+    // them, the all code included; a code nobody touched goes back as it was loaded.
+    for (std::size_t i = 0; i < m_codes.size(); ++i)
+        if (i == 0 || m_codes[i]->text() != m_loadedCodes[i])
+            normaliseCode(i);
     storeBoundFields();
     for (std::size_t i = 0; i < m_codes.size(); ++i)
         writeFieldDigits({RadioImage, ParamBlock}, dpmr::kCodes[i].field, m_codes[i]->text());

@@ -2,6 +2,8 @@
 
 #include "shell/base_form_view.h"
 
+#include <QString>
+
 #include <array>
 
 class QComboBox;
@@ -26,9 +28,10 @@ public:
     QComboBox *allowAllCombo() const { return m_allowAll; }
 
 private:
-    void normaliseCodes();
+    void normaliseCode(std::size_t i);
     void UpdateAllCodeEnable();
 
     std::array<QLineEdit *, 5> m_codes{};
+    std::array<QString, 5> m_loadedCodes{};
     QComboBox *m_allowAll = nullptr;
 };

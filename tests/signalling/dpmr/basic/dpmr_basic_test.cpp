@@ -25,9 +25,10 @@ TEST(DpmrCodes, ShortCodesArePaddedAndNoIdsFallBack)
     }
 }
 
-// Every field goes through its normaliser on the way in and out; the bytes the page does not own
-// are kept.
-TEST(DpmrBasic, LoadAndStoreNormaliseEveryField)
+// The ID code, the hold times, the ACK fields and the data type go through their normalisers on
+// the way in and out; the other codes are shown padded and go back as shown; the bytes the page
+// does not own are kept.
+TEST(DpmrBasic, LoadAndStoreNormaliseTheirFields)
 {
     RadioImage = blankImage();
     const ImageField owned[] = {{0x23F8, 4}, {0x23FF, 5}, {0x2407, 1}};
@@ -37,12 +38,13 @@ TEST(DpmrBasic, LoadAndStoreNormaliseEveryField)
 
     CDpmrBasicDlg page;
     page.OnInitDialog();
-    const char *codes[] = {"0000001", "9999999", "9999990", "9999991", "9999998"};
+    const char *codes[] = {"0000001", "0000000", "0000000", "0000000", "0000000"};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(page.codeEdit(i)->text(), codes[i]) << "an erased code shows what will be stored";
     page.SaveToImage();
 
-    EXPECT_EQ(readFieldDigits({RadioImage, ParamBlock}, dpmr::allCode), "9999999") << "padded like the others";
+    EXPECT_EQ(readFieldDigits({RadioImage, ParamBlock}, dpmr::idCode), "0000001");
+    EXPECT_EQ(readFieldDigits({RadioImage, ParamBlock}, dpmr::allCode), "0000000") << "padded like the others";
     EXPECT_EQ(bytesAt(RadioImage, owned[0]), (Bytes{30, 12, 7, 0}));
     // Kill type 3 becomes 0, vocoder 1 becomes AMBE+2C (0), bit 3 is not the page's; the ACK
     // fields outside their ranges take their defaults.

@@ -120,8 +120,9 @@ TEST(ContactList, AddTakesTheFirstFreeNameNumberAndRecord)
     EXPECT_EQ(addContact(image, rows), ContactAdd::NoFreeRecord);
 }
 
-// Stores write the rows sorted, numbers padded and the type's bits, and every reference to a
-// contact that no longer exists, or that was deleted since the last store, names no contact.
+// Stores write the rows sorted, numbers padded and the type's bits, and every reference of a channel
+// in use to a contact that no longer exists, or that was deleted since the last store, names no
+// contact. An empty channel keeps its record as a new channel has it.
 TEST(ContactList, StoreRepairsEveryReferenceAlsoToAReusedNumber)
 {
     ImageBytes image = blankImage();
@@ -132,8 +133,12 @@ TEST(ContactList, StoreRepairsEveryReferenceAlsoToAReusedNumber)
     putBytes(image, contacts::groupList.record(0).at, {2, 1});
     putBytes(image, contacts::groupList.record(1).at, {2});
     putBytes(image, contacts::groupList.record(2).at, {7, 1});
-    for (int n = 1; n <= 4; ++n)
+    for (int n = 1; n <= 4; ++n) {
+        useChannel(image, n);
         channelByte(image, n, chan::rxGroupList) = uint8_t(n);
+    }
+    channelByte(image, 5, chan::contact) = 2;        // empty channels
+    channelByte(image, 6, chan::rxGroupList) = 2;
     channelByte(image, 1, chan::contact) = 2;
     channelByte(image, 2, chan::contact) = 7;
     channelByte(image, 3, chan::contact) = 9;       // never existed
@@ -175,6 +180,8 @@ TEST(ContactList, StoreRepairsEveryReferenceAlsoToAReusedNumber)
     EXPECT_EQ(channelByte(image, 1, chan::rxGroupList), 1);
     EXPECT_EQ(channelByte(image, 2, chan::rxGroupList), 0) << "its list was left empty";
     EXPECT_EQ(channelByte(image, 4, chan::rxGroupList), 0) << "list 4 was empty";
+    EXPECT_EQ(channelByte(image, 5, chan::contact), 2) << "an empty channel is no reference";
+    EXPECT_EQ(channelByte(image, 6, chan::rxGroupList), 2);
 
     // A second store of the same rows changes nothing.
     const ImageBytes once = image;

@@ -48,8 +48,11 @@ TEST(EncryptKeys, StoreMovesKeysAndTheirReferencesTogether)
         {7, 0, 0},
         {8, 0xFF, 0xFF},
     };
-    for (const Ref &r : refs)
+    for (const Ref &r : refs) {
+        useChannel(image, r.channel);
         channelByte(image, r.channel, chan::encryptKey) = r.before;
+    }
+    channelByte(image, 9, chan::encryptKey) = 4;   // an empty channel keeps what a new one has
     vfoByte(image, 0, chan::encryptKey) = 6;
     vfoByte(image, 1, chan::encryptKey) = 4;
 
@@ -74,6 +77,7 @@ TEST(EncryptKeys, StoreMovesKeysAndTheirReferencesTogether)
         SCOPED_TRACE(r.channel);
         EXPECT_EQ(channelByte(image, r.channel, chan::encryptKey), r.after);
     }
+    EXPECT_EQ(channelByte(image, 9, chan::encryptKey), 4);
     EXPECT_EQ(vfoByte(image, 0, chan::encryptKey), 3);
     EXPECT_EQ(vfoByte(image, 1, chan::encryptKey), 0);
     EXPECT_EQ(rows[1].slot, 1) << "the rows follow their keys";
