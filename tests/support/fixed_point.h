@@ -1,0 +1,131 @@
+#pragma once
+
+// A file that nobody edits is saved as it was opened: the real program, every page open, a
+// generated parameter file opened and then saved with each page's frame in front in turn. Every
+// save must give the file back byte for byte. Each test program runs it with its own variant.
+
+#include "app/app_globals.h"
+#include "app/program_pages.h"
+#include "image/param_file.h"
+#include "shell/child_frame.h"
+#include "shell/main_frame.h"
+#include "shell/message_box.h"
+#include "shell/page_kinds.h"
+#include "image/region_info.h"
+#include "support/generated_image.h"
+#include "support/program_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+namespace fixed_point {
+
+using generated::Generator;
+
+// The field a byte of the image or of the program-side block belongs to, for the messages.
+inline QString fieldAt(Block block, std::size_t addr)
+{
+    for (const RegionInfo *region : installedRegions())
+        for (const FieldSpec *field : region->fields)
+            if (field->block == block)
+                for (int r = 0; r < field->count; ++r) {
+                    const ImageField at = field->count > 1 ? field->record(r).at : field->at;
+                    if (addr >= at.addr && addr < at.end())
+                        return QString::fromLatin1(field->label) + (field->count > 1 ? QStringLiteral("[%1]").arg(r) : QString());
+                }
+    return QStringLiteral("?");
+}
+
+// The bytes where two parameter files differ, by field ("P" marks the program-side block).
+inline std::string differences(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return "sizes differ";
+    QString out;
+    QString lastField;
+    for (qsizetype i = 0; i < a.size() && out.size() < 1500; ++i) {
+        if (a[i] == b[i])
+            continue;
+        const bool param = i < qsizetype(kParamBlockSize);
+        const std::size_t addr = std::size_t(param ? i : i - qsizetype(kParamBlockSize));
+        const QString field = fieldAt(param ? Block::Param : Block::Image, addr);
+        if (field != lastField)
+            out += QStringLiteral("\n  ") + field + QStringLiteral(":");
+        lastField = field;
+        out += QString::asprintf(" %s%04zX:%02X/%02X", param ? "P" : "", addr, uint8_t(a[i]), uint8_t(b[i]));
+    }
+    return out.toStdString();
+}
+
+class FixedPoint : public ::testing::Test
+{
+protected:
+    void start(const QByteArray &ini)
+    {
+        ASSERT_NO_FATAL_FAILURE(setUpProgramFolder(m_dir.path(), ini));
+        RegisterProgramPages();
+        // Nothing the pages ask (a confirmation, a warning) may wait for an answer.
+        setMessageResponder([this](const QString &, const QString &text, QMessageBox::StandardButtons) {
+            m_messages << text;
+            return QMessageBox::Ok;
+        });
+        m_frame = std::make_unique<CMainFrame>();
+        m_frame->PruneEditMenu();
+        m_frame->resize(1280, 900);
+        m_frame->show();
+        for (int k = 0; k < kPageKindCount; ++k)
+            m_frame->OpenPage(PageKind(k));
+        QApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        m_frame.reset();
+        setMessageResponder(nullptr);
+    }
+
+    // Opens the file and saves it with each open frame in front; every save must be the file.
+    void checkSavesGiveBack(const QByteArray &file, const char *what)
+    {
+        SCOPED_TRACE(what);
+        const QString path = m_dir.filePath(QStringLiteral("DATA/generated.dat"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(file);
+        }
+        ASSERT_TRUE(m_frame->OpenParamFile(path));
+        const QList<QMdiSubWindow *> frames = m_frame->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+        ASSERT_FALSE(frames.isEmpty());
+        std::string last;
+        for (QMdiSubWindow *frame : frames) {
+            const QString title = frame->windowTitle();
+            m_frame->mdiArea()->setActiveSubWindow(frame);
+            QApplication::processEvents();
+            m_frame->OnFileSave();
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            // The same difference after every save is told once.
+            const std::string now = differences(file, f.readAll());
+            if (now != last) {
+                EXPECT_EQ(now, "") << "saved with " << title.toStdString() << " in front";
+            }
+            last = now;
+        }
+        EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(QStringLiteral(" | ")).toStdString();
+        m_messages.clear();
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CMainFrame> m_frame;
+    QStringList m_messages;
+};
+
+} // namespace fixed_point
