@@ -1,6 +1,6 @@
 #include "shell/channel_printing.h"
 
-#include "channels/channel_list/channel_print_lines.h"
+#include "shell/print_layout.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

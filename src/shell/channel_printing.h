@@ -17,7 +17,7 @@ class QPrinter;
 class QRect;
 class QWidget;
 
-// What one print job shows: the lines of BuildPrintLines and the header's document name.
+// What one print job shows: the print lines (shell/print_layout.h) and the header's document name.
 struct ChannelPrintData
 {
     QStringList lines;

@@ -3,7 +3,6 @@
 #include "app/access_codes.h"
 #include "app/app_globals.h"
 #include "app/hidden_modes.h"
-#include "channels/channel_list/channel_print_lines.h"
 #include "image/band_table.h"
 #include "app/default_image.h"
 #include "app/program_regions.h"
@@ -23,7 +22,7 @@
 #include "shell/mode_dlg.h"
 #include "shell/password_dlg.h"
 #include "shell/port_setting_dlg.h"
-#include "signalling/five_tone/five_tone_standards.h"
+#include "shell/print_layout.h"
 #include "variants/variant.h"
 
 #include <QAction>
@@ -608,8 +607,8 @@ bool CMainFrame::OpenParamFile(const QString &path)
         reportFileError(result.reason);
         return false;
     }
-    // A file's program-side block never replaces the stock 5-tone tables.
-    WriteFiveToneStandards(ParamBlock);
+    // A file's program-side block never replaces what the pages keep there (the stock 5-tone tables).
+    RunParamFileReadHooks(ParamBlock);
     reloadFromImage();
     setCurrentFile(path);
     return true;
@@ -715,7 +714,7 @@ ChannelPrinting &CMainFrame::printing()
     if (!m_printing) {
         m_printing = std::make_unique<ChannelPrinting>(this, [this] {
             PrepareTransfer();
-            return ChannelPrintData{BuildPrintLines(RadioImage), printDocumentName(g_strCurrentPath, g_strDefaultFileName)};
+            return ChannelPrintData{registeredPrintLines(RadioImage), printDocumentName(g_strCurrentPath, g_strDefaultFileName)};
         });
     }
     return *m_printing;

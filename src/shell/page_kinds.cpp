@@ -71,3 +71,18 @@ void RegisterPage(PageRegistration page)
 }
 
 const std::vector<PageRegistration> &registeredPages() { return pages(); }
+
+QStringList registeredPrintLines(const ImageBytes &image)
+{
+    for (const PageRegistration &page : pages())
+        if (page.printLines)
+            return page.printLines(image);
+    return {};
+}
+
+void RunParamFileReadHooks(ParamBytes &param)
+{
+    for (const PageRegistration &page : pages())
+        if (page.paramFileRead)
+            page.paramFileRead(param);
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "image/image.h"
+
+#include <QStringList>
+
 #include <functional>
 #include <vector>
 
@@ -43,20 +47,33 @@ void RegisterPageView(PageKind kind, ViewFactory factory);
 const ViewFactory &pageViewFactory(PageKind kind);
 
 // What a page registers from its own folder: its view, the help pages of its contexts (F1 and the
-// frame's Help button), and the regions its store writes (every other byte of the image is only
-// read by it).
+// frame's Help button), the regions its store writes (every other byte of the image is only
+// read by it), and what the main frame runs on its behalf.
 struct HelpTopic
 {
     int context;
     const char *file;   // beside index.html, possibly with "#anchor"
 };
+// The lines File > Print prints from the image, in the print-line format of shell/print_layout.h.
+using PrintLinesSource = std::function<QStringList(const ImageBytes &image)>;
+// Runs on the program-side block after File > Open has read a parameter file into it. (Default.dat
+// is read by LoadDefaultImage of src/app, which puts the stock 5-tone tables back itself.)
+using ParamFileReadHook = std::function<void(ParamBytes &param)>;
 struct PageRegistration
 {
     PageKind kind;
     ViewFactory view;
     std::vector<HelpTopic> helpTopics;
     std::vector<const RegionInfo *> regions;
+    PrintLinesSource printLines = {};       // File > Print prints this page's lines
+    ParamFileReadHook paramFileRead = {};   // what the page puts into the block whatever a file held
 };
 void RegisterPage(PageRegistration page);
 // The registered pages, in the order they registered.
 const std::vector<PageRegistration> &registeredPages();
+
+// The lines File > Print prints: those of the first registered page that gives them, else none.
+QStringList registeredPrintLines(const ImageBytes &image);
+// After File > Open has read a parameter file: the hook of every registered page that has one, in
+// the order they registered.
+void RunParamFileReadHooks(ParamBytes &param);

@@ -3,6 +3,7 @@
 #include "channels/channel_record.h"
 #include "shell/channel_printing.h"
 #include "shell/main_frame.h"
+#include "shell/print_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -359,6 +360,12 @@ TEST(ChannelPrinting, FilePrintPreviewOfTheMainFrame)
     ReadProgramSettings(dir.path());
     CreateProgramFolders(true);
     g_strCurrentPath.clear();
+    // The channel list's page hands the main frame the lines it prints.
+    RegisterPage({PageKind::Channel, nullptr, {}, {}, BuildPrintLines});
+    struct Unregister
+    {
+        ~Unregister() { RegisterPage({PageKind::Channel, nullptr, {}, {}}); }
+    } unregister;
 
     CMainFrame frame;
     frame.show();

@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -291,6 +292,48 @@ TEST_F(MainFrameTest, FailedFileCommandsChangeNothing)
     EXPECT_EQ(m_frame->windowTitle(), title);
     EXPECT_EQ(m_frame->currentFilePath(), QFileInfo(good).absoluteFilePath());
     EXPECT_EQ(RadioImage, before);
+}
+
+// What a page keeps in the program-side block its own way is put back after every file read,
+// before the pages reload; a file that cannot be read runs nothing.
+TEST_F(MainFrameTest, OpeningAFileRunsThePagesParamHooksBeforeTheyReload)
+{
+    start("[Setup]\nModel=PX\n");
+    m_frame->OpenPage(PageKind::Scan);
+    constexpr int kFileByte = 0x20;
+    constexpr int kKeptByte = 0x21;
+    struct Call
+    {
+        int fileByte;
+        int scanLoads;
+    };
+    std::vector<Call> calls;
+    RegisterPage({PageKind::Gps, nullptr, {}, {}, {}, [&](ParamBytes &param) {
+                      calls.push_back({param[kFileByte], view(PageKind::Scan)->loads});
+                      param[kKeptByte] = 0x5A;
+                  }});
+    struct Unregister
+    {
+        ~Unregister() { RegisterPage({PageKind::Gps, nullptr, {}, {}}); }
+    } unregister;
+
+    ParamBytes p{};
+    p[kFileByte] = 0x33;
+    p[kKeptByte] = 0x44;
+    ImageBytes img{};
+    const QString path = m_dir.filePath("DATA/hooked.dat");
+    ASSERT_TRUE(writeParamFile(path, p, img).ok);
+    const int loadsBefore = view(PageKind::Scan)->loads;
+    ASSERT_TRUE(m_frame->OpenParamFile(path));
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].fileByte, 0x33) << "the file's block is read first";
+    EXPECT_EQ(calls[0].scanLoads, loadsBefore) << "the pages reload after the hook";
+    EXPECT_GT(view(PageKind::Scan)->loads, loadsBefore);
+    EXPECT_EQ(ParamBlock[kKeptByte], 0x5A);
+
+    setMessageResponder([](const QString &, const QString &, QMessageBox::StandardButtons) { return QMessageBox::Ok; });
+    EXPECT_FALSE(m_frame->OpenParamFile(m_dir.filePath("DATA/missing.dat")));
+    EXPECT_EQ(calls.size(), 1u);
 }
 
 TEST_F(MainFrameTest, NewAsksThenReloadsDefaults)

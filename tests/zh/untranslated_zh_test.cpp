@@ -15,6 +15,7 @@
 #include "shell/page_kinds.h"
 #include "shell/password_dlg.h"
 #include "shell/port_setting_dlg.h"
+#include "shell/print_layout.h"
 #include "support/test_files.h"
 #include "shown_texts.h"
 #include "zh_translation.h"

@@ -2,46 +2,13 @@
 
 #include "image/image.h"
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 
-// The printed channel list as texts, and how its lines fall onto pages. Free of widgets and
-// painters: the printer code in the shell only measures and draws.
-//
-// A print line is a sequence of fields, each ending with "^^"; a field's label runs up to and
-// including its first ":", its value is the rest. A line without "^^" is plain text.
+// The printed channel list as texts, in the print-line format the shell's printer reads: a line is
+// a sequence of fields, each ending with "^^"; a field's label runs up to and including its first
+// ":", its value is the rest. The page hands these lines to File > Print through its registration.
 
 // Twelve lines for every channel in use (receive byte 3 other than 0xFF), the last one empty.
 constexpr int kPrintLinesPerChannel = 12;
 QStringList BuildPrintLines(const ImageBytes &image);
-
-struct PrintField
-{
-    QString label;
-    QString value;
-    friend bool operator==(const PrintField &, const PrintField &) = default;
-};
-
-struct PrintLine
-{
-    bool plain = true;        // no "^^": drawn as text across the whole width
-    QString text;             // the plain text
-    QList<PrintField> fields; // at most kPrintFieldsPerLine; text after the last "^^" is dropped
-};
-constexpr int kPrintFieldsPerLine = 3;
-PrintLine splitPrintLine(const QString &line);
-
-// The page header: the file's name up to its first "."; a name without "." stays whole. With no
-// file open, the default file name stands in.
-QString printDocumentName(const QString &currentFile, const QString &defaultFileName);
-// "-- Page %d of %d --"
-QString printPageFooterText(int page, int pageCount);
-
-// Paging. Counting and drawing use these alone, so every line lands on exactly one page.
-// A page takes as many whole lines as fit the usable height, and at least one.
-int printLinesPerPage(int usableHeight, int lineHeight);
-// At least one page, also for no lines.
-int printPageCount(int lineCount, int linesPerPage);
-// Index of the first line of page (1-based).
-int printFirstLine(int page, int linesPerPage);

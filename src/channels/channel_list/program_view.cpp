@@ -5,6 +5,7 @@
 #include "app/program_regions.h"
 #include "channels/channel_edit/channel_edit_dlg.h"
 #include "channels/channel_form/channel_fields_ui.h"
+#include "channels/channel_list/channel_print_lines.h"
 #include "channels/channel_record.h"
 #include "channels/channel_region.h"
 #include "channels/channel_rules.h"
@@ -311,5 +312,7 @@ void registerChannelListPage()
                   [] { return new CProgramView; },
                   {{CProgramView::kHelpContext, "channel.html"}, {32778, "channel.html"}},
                   // Its first load repairs the contacts and group lists the channels name.
-                  {&channelRegion, &contactRegion}});
+                  {&channelRegion, &contactRegion},
+                  // File > Print prints the channel list.
+                  BuildPrintLines});
 }

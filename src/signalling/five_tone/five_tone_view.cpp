@@ -406,5 +406,8 @@ void registerFiveTonePage()
     RegisterPage({PageKind::FiveTone,
                   [] { return new CT5View; },
                   {{CT5View::kHelpContext, "five_tone.html"}},
-                  {&fiveToneRegion, &fiveToneStandardsRegion}});
+                  {&fiveToneRegion, &fiveToneStandardsRegion},
+                  {},
+                  // A parameter file's own tones never replace the stock tables.
+                  WriteFiveToneStandards});
 }
