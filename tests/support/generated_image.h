@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <set>
@@ -187,6 +188,33 @@ inline void writeDpmrCodes(Generator &g, ImageBytes &image)
     }
 }
 
+// More channels in use: copies of Default.dat's channels at other numbers, on other frequencies of
+// the UHF band, with other tones where they have analog settings, and aliases in the code page.
+inline void writeChannels(Generator &g, ImageBytes &image, int count)
+{
+    static const ToneCode tones[] = {{0x70, 0x06}, {0x85, 0x08}, {0x00, 0x10}, {0x30, 0x12}, {0x23, 0x80},
+                                     {0x14, 0xC1}, {0x54, 0x80}, {0x50, 0x25}};
+    const auto tone = [&] { return g.chance(30) ? kNoTone : tones[g.below(int(std::size(tones)))]; };
+    for (int i = 0; i < count; ++i) {
+        const int n = 9 + g.below(chan::kChannelCount - 8);
+        const int from = 1 + g.below(8);
+        std::copy_n(channelRecord(image, from), chan::kRecordSize, channelRecord(image, n));
+        ChannelRecord r = readChannel(image, n);
+        r.rxFreq = uint32_t(40000000 + 2500 * g.below(2800));
+        r.txFreq = g.chance(50) ? r.rxFreq : uint32_t(40000000 + 2500 * g.below(2800));
+        // Shift and offset follow the two frequencies.
+        const int64_t d = int64_t(*r.rxFreq) - int64_t(*r.txFreq);
+        r.offsetDirection = d < 0 ? 1 : d > 0 ? 2 : 0;
+        r.offset = uint32_t(std::llabs(d));
+        if (chan::hasAnalogSettings(r.channelType) && r.squelchMode == 0 && r.analogBusyLock != 2) {
+            r.rxTone = tone();
+            r.txTone = tone();
+        }
+        writeChannel(image, n, r);
+        writeFieldText(image, textField("Alias", chan::aliasField(n)), g.name(chan::aliasField(n).size));
+    }
+}
+
 // References of the channels in use and of the VFOs to records in use: contacts, group lists
 // that have members, keys of the key mask.
 inline void writeChannelReferences(Generator &g, ImageBytes &image)
@@ -257,6 +285,7 @@ inline QByteArray generatedFile(unsigned seed)
         randomiseField(g, blocks, *f);
     writeDpmrCodes(g, image);
     writeContacts(g, image, 2 + g.below(contacts::kCount - 1));
+    writeChannels(g, image, 8 + g.below(24));
     writeChannelReferences(g, image);
     writeDtmfRows(g, image);
     // Side tone and beep exclude each other; two distinct keys; the scan's special and priority

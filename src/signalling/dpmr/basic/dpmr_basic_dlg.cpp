@@ -50,7 +50,7 @@ CDpmrBasicDlg::CDpmrBasicDlg(QWidget *parent) : CBasePageDlg(parent)
     right(tr("Group hold time (s)"), bind(new CSpinEdit, dpmr::groupHoldTime));
     right(tr("Private hold time (s)"), bind(new CSpinEdit, dpmr::privateHoldTime));
     right(tr("Pre-carrier time (ms)"), bind(new CSpinEdit, dpmr::preCarrierTime));
-    right(tr("Wake frame (ms)"), bind(new CSpinEdit, dpmr::wakeFrame));
+    right(tr("Wake frame (ms)"), m_wakeFrame = bind(new CSpinEdit, dpmr::wakeFrame));
     right(tr("ACK reply delay"), bind(new CSpinEdit, dpmr::ackReplyDelay));
     // The reply count is not offered: its control is hidden and keeps the stored value.
     bind(new CSpinEdit(this), dpmr::ackReplyTimes)->hide();

@@ -6,6 +6,7 @@
 
 #include <array>
 
+class CSpinEdit;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -26,6 +27,7 @@ public:
     // The code edits in the order of dpmr::kCodes: ID, all, kill, active, emergency call.
     QLineEdit *codeEdit(int i) const { return m_codes[std::size_t(i)]; }
     QComboBox *allowAllCombo() const { return m_allowAll; }
+    CSpinEdit *wakeFrameSpin() const { return m_wakeFrame; }
 
 private:
     void normaliseCode(std::size_t i);
@@ -34,4 +36,5 @@ private:
     std::array<QLineEdit *, 5> m_codes{};
     std::array<QString, 5> m_loadedCodes{};
     QComboBox *m_allowAll = nullptr;
+    CSpinEdit *m_wakeFrame = nullptr;
 };
