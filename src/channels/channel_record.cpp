@@ -81,20 +81,24 @@ std::optional<ToneCode> readRawTone(const QString &text)
     return ToneCode{uint8_t(word & 0xFF), uint8_t(word >> 8)};
 }
 
-// A DCS number written with its letters in any of the orders users type them.
-int readDcsNumber(const QString &text)
+// A DCS number written with its letters in any of the orders users type them. Letters followed
+// by nothing read as 0; nothing when the text fits no form.
+std::optional<int> readDcsNumber(const QString &text)
 {
     static const char *const kForms[] = {"D", "DN", "DI", "ND", "ID", "N", "I", ""};
     for (const char *form : kForms) {
         const QString prefix = QString::fromLatin1(form);
         if (!text.startsWith(prefix))
             continue;
-        const ScaledNumber n = parseLeadingInt(QStringView(text).sliced(prefix.size()));
+        const QStringView rest = QStringView(text).sliced(prefix.size());
+        if (rest.isEmpty())
+            return 0;
+        const ScaledNumber n = parseLeadingInt(rest);
         if (n.status == NumberParse::NoNumber)
             continue;
         return n.status == NumberParse::Ok ? int(n.value) : kMaxDcsNumber + 1;
     }
-    return 0;
+    return std::nullopt;
 }
 
 std::optional<uint32_t> readOffset(const uint8_t *rec)
@@ -167,29 +171,35 @@ ToneCode TextToToneCode(const QString &text)
     return {ByteToBcd(v % 100), ByteToBcd((v / 100) % 100)};
 }
 
-void NormalizeToneText(QString &text)
+bool NormalizeToneText(QString &text)
 {
     if (text.isEmpty())
-        return;
-    text = text.toUpper();
-    if (const std::optional<ToneCode> raw = readRawTone(text)) {
+        return true;
+    const QString upper = text.toUpper();
+    if (const std::optional<ToneCode> raw = readRawTone(upper)) {
         text = ToneCodeToText(*raw);
-        return;
+        return true;
     }
-    const qsizetype point = text.indexOf(u'.');
-    if (point >= 0) {
-        const ScaledNumber n = parseScaledDecimal(text, 1);
-        if (n.status == NumberParse::Overflow || n.value < kMinCtcssTenths || n.value > kMaxCtcssTenths)
+    // A "D" makes a text a DCS code where it is stored, so a text with one must be a DCS form.
+    const bool holdsD = upper.contains(u'D');
+    if (upper.contains(u'.')) {
+        if (holdsD)
+            return false;
+        const ScaledNumber n = parseScaledDecimal(upper, 1);
+        if (n.status != NumberParse::Ok || n.value < kMinCtcssTenths || n.value > kMaxCtcssTenths)
             text = toneNoneText();
-        else if (point + 1 == text.size() || text[point + 1] < u'0' || text[point + 1] > u'9')
-            text = tenthsToText(int(n.value));   // "82." is 82.0 Hz
-        return;
+        else
+            text = tenthsToText(int(n.value));   // what is stored: "82." and "88.50" as their tone
+        return true;
     }
-    const int v = readDcsNumber(text);
-    if (v < 1 || v > kMaxDcsNumber)
+    const std::optional<int> v = readDcsNumber(upper);
+    if (!v && holdsD)
+        return false;
+    if (!v || *v < 1 || *v > kMaxDcsNumber)
         text = toneNoneText();
     else
-        text = dcsText(v, text.contains(u'I') ? u'I' : u'N');
+        text = dcsText(*v, upper.contains(u'I') ? u'I' : u'N');
+    return true;
 }
 
 ToneCode readTone(const uint8_t *rec, ImageField f) { return {rec[f.addr], rec[f.addr + 1]}; }

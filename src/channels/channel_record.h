@@ -146,8 +146,11 @@ QString ToneCodeToText(uint8_t lo, uint8_t hi);
 inline QString ToneCodeToText(ToneCode t) { return ToneCodeToText(t.lo, t.hi); }
 ToneCode TextToToneCode(const QString &text);
 // Brings typed tone text into "None", "D023N"/"D023I", a CTCSS text of 60.0..280.0 Hz or the raw
-// form of a word that has no other text; every text ToneCodeToText gives stays as it is.
-void NormalizeToneText(QString &text);
+// form of a word that has no other text: the text of the word TextToToneCode stores for it, so a
+// field shows what it stores ("125.025" becomes 125.0). Every text ToneCodeToText gives stays as
+// it is; an empty text stays empty. False, with the text left as it was, for a text that holds a
+// "D" but is no DCS form ("95.0d"): the field takes its previous tone back.
+bool NormalizeToneText(QString &text);
 
 ToneCode readTone(const uint8_t *rec, ImageField f);   // f: chan::rxTone or chan::txTone
 void writeTone(uint8_t *rec, ImageField f, ToneCode t);

@@ -121,7 +121,12 @@ void CGridEditor::show(QWidget *editor)
     editor->raise();
     editor->show();
     editor->setFocus(Qt::OtherFocusReason);
-    if (auto *edit = qobject_cast<QLineEdit *>(editor))
+    // The cell's text opens selected, in a text editor and an editable list alike, so that what
+    // the user types replaces it.
+    QLineEdit *edit = qobject_cast<QLineEdit *>(editor);
+    if (auto *combo = qobject_cast<QComboBox *>(editor))
+        edit = combo->lineEdit();
+    if (edit)
         edit->selectAll();
 }
 

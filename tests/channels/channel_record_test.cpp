@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -75,23 +76,61 @@ TEST(ToneCode, EveryToneOfTheListRoundTrips)
 
 TEST(ToneCode, NormalizeTypedText)
 {
+    // out nullptr: refused, the text left as typed (the field takes its previous tone back).
     struct Case { const char *in, *out; };
     constexpr Case cases[] = {
-        {"88.5", "88.5"},   {"88.50", "88.50"}, {"59.9", "None"},   {"280.1", "None"},
-        {"280.0", "280.0"}, {"d23", "D023N"},   {"23i", "D023I"},   {"i23", "D023I"},
-        {"023", "D023N"},   {"100", "D100N"},   {"D089", "D089N"},  {"778", "None"},
+        {"88.5", "88.5"},   {"59.9", "None"},   {"280.1", "None"},  {"280.0", "280.0"},
+        {"d23", "D023N"},   {"23i", "D023I"},   {"i23", "D023I"},   {"023", "D023N"},
+        {"100", "D100N"},   {"25", "D025N"},    {"D089", "D089N"},  {"778", "None"},
         {"0", "None"},      {"NONE", "None"},   {"abc", "None"},    {"", ""},
         {"dn23", "D023N"},  {"di23", "D023I"},  {"nd23", "D023N"},  {"id23", "D023I"},
-        {"n 23", "D023N"},  {"D", "None"},      {"D-5", "None"},
+        {"n 23", "D023N"},  {"D", "None"},      {"D-5", "None"},    {"n", "None"},
         {"99999999999999999999", "None"}, {"1e30.5", "None"},
         {"8", "D008N"},     {"82.", "82.0"},    {"82.x", "82.0"},   {"0x7c50", "0x7C50"},
         {"0x0885", "88.5"}, {"0X8023", "D023N"}, {"0x00ab", "None"}, {"0x12345", "None"},
+        // a CTCSS text shows the tone it stores
+        {"88.50", "88.5"},  {"125.025", "125.0"}, {"67.0100.0", "67.0"}, {" 100.09", "100.0"},
+        {"None88.5", "None"},
+        // a "D" stores a DCS code, so a text with one that is no DCS form is refused
+        {"95.0d", nullptr}, {"D88.5", nullptr}, {"d023n.", nullptr}, {"abcd", nullptr},
+        {"x-d", nullptr},   {"5d", "D005N"},
     };
     for (const auto &c : cases) {
         QString s = QString::fromLatin1(c.in);
-        NormalizeToneText(s);
-        EXPECT_EQ(s, QString::fromLatin1(c.out)) << c.in;
+        const bool accepted = NormalizeToneText(s);
+        EXPECT_EQ(accepted, c.out != nullptr) << c.in;
+        EXPECT_EQ(s, QString::fromLatin1(c.out ? c.out : c.in)) << c.in;
     }
+}
+
+// Whatever is typed, the normalised text is the text of the word it stores, and stays as it is when
+// the field is left again; only a text holding a "D" is refused.
+TEST(ToneCode, TypedTextShowsWhatItStores)
+{
+    const QString alphabet = QStringLiteral("01258.dni -");
+    QString typed;
+    std::function<void(int)> each = [&](int left) {
+        if (::testing::Test::HasFatalFailure())
+            return;
+        QString text = typed;
+        if (!NormalizeToneText(text)) {
+            ASSERT_EQ(text, typed);
+            ASSERT_TRUE(typed.contains(u'd')) << typed.toStdString();
+        } else if (!typed.isEmpty()) {
+            ASSERT_EQ(ToneCodeToText(TextToToneCode(text)), text) << typed.toStdString();
+            QString again = text;
+            ASSERT_TRUE(NormalizeToneText(again));
+            ASSERT_EQ(again, text) << typed.toStdString();
+        }
+        if (left == 0)
+            return;
+        for (const QChar c : alphabet) {
+            typed.append(c);
+            each(left - 1);
+            typed.chop(1);
+        }
+    };
+    each(5);
 }
 
 // Every tone word the program shows stores back as the same word, and its text is one the tone

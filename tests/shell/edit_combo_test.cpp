@@ -40,3 +40,32 @@ TEST(EditCombo, TypedTextStaysAsTyped)
         EXPECT_EQ(combo->currentText(), QStringLiteral("250.3"));
     }
 }
+
+// Given the focus by the program, as a grid gives it to the editor it opens over a cell, the text is
+// selected and a typed key replaces it; a click leaves the cursor where it falls, and the focus
+// coming back from another window leaves the text as it was.
+TEST(EditCombo, FocusFromTheProgramSelectsTheText)
+{
+    QWidget window;
+    auto *combo = new CEditCombo(&window);
+    auto *other = new QLineEdit(&window);
+    combo->addItems({QStringLiteral("None"), QStringLiteral("67.0")});
+    window.show();
+    QApplication::setActiveWindow(&window);
+    struct Case { Qt::FocusReason reason; const char *after; };
+    constexpr Case cases[] = {{Qt::OtherFocusReason, "1"}, {Qt::TabFocusReason, "1"},
+                              {Qt::MouseFocusReason, "67.01"}, {Qt::ActiveWindowFocusReason, "67.01"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.reason);
+        other->setFocus();
+        QApplication::processEvents();
+        combo->setCurrentIndex(1);
+        combo->lineEdit()->end(false);
+        combo->setFocus(c.reason);
+        QApplication::processEvents();
+        ASSERT_TRUE(combo->hasFocus());
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+        QApplication::sendEvent(combo, &key);
+        EXPECT_EQ(combo->currentText(), QString::fromLatin1(c.after));
+    }
+}

@@ -48,11 +48,13 @@ int fieldFrequency(const QString &text) { return int(textToFrequency(text).value
 
 QString toneText(ToneCode t) { return ToneCodeToText(t); }
 
-// A tone field's text as it is committed: normalised, and "None" for an emptied field.
-QString committedToneText(const QString &typed)
+// A tone field's text as it is committed: normalised, "None" for an emptied field, and the tone
+// it held before for a text the normaliser refuses.
+QString committedToneText(const QString &typed, const QString &previous)
 {
     QString text = typed;
-    NormalizeToneText(text);
+    if (!NormalizeToneText(text))
+        return previous;
     return text.isEmpty() ? toneNoneText() : text;
 }
 
@@ -232,6 +234,8 @@ void loadChannelForm(ChannelForm &f, const ChannelRecord &r, const QString &alia
     f.lastSignalType = f.signalType;
     f.lastRx = f.rx;
     f.lastTx = f.tx;
+    f.lastRxTone = f.rxTone;
+    f.lastTxTone = f.txTone;
 }
 
 void storeChannelForm(const ChannelForm &f, const ChannelFormLists &lists, ChannelRecord &r)
@@ -242,8 +246,8 @@ void storeChannelForm(const ChannelForm &f, const ChannelFormLists &lists, Chann
         r.txFreq.reset();
     else if (const std::optional<uint32_t> tx = textToFrequency(f.tx))
         r.txFreq = tx;
-    r.rxTone = TextToToneCode(committedToneText(f.rxTone));
-    r.txTone = TextToToneCode(committedToneText(f.txTone));
+    r.rxTone = TextToToneCode(committedToneText(f.rxTone, f.lastRxTone));
+    r.txTone = TextToToneCode(committedToneText(f.txTone, f.lastTxTone));
 
     r.channelType = f.channelType < 0 ? chan::kTypeDigital : f.channelType;
     r.scanAdd = f.scan;
@@ -274,7 +278,9 @@ void commitTone(ChannelForm &f, bool receive)
     if (f.rx.isEmpty())
         return;
     QString &tone = receive ? f.rxTone : f.txTone;
-    tone = committedToneText(tone);
+    QString &last = receive ? f.lastRxTone : f.lastTxTone;
+    tone = committedToneText(tone, last);
+    last = tone;
     f.sqlMode = FillSqlModeList(ToneSignalState(f.signalType, f.rxTone), f.sqlMode.text());
     f.analogBusy = FillBusyLockList(f.rxTone, f.txTone, f.analogBusy.selected);
 }
@@ -312,6 +318,8 @@ void clearChannelForm(ChannelForm &f)
     f.alias.clear();
     f.rxTone.clear();
     f.txTone.clear();
+    f.lastRxTone.clear();
+    f.lastTxTone.clear();
     f.channelType = f.power = f.displayMode = f.bandwidth = f.signalType = f.digitalBusy = -1;
     f.sqlMode.selected = f.analogBusy.selected = f.signalSystem.selected = f.pttId.selected = -1;
     f.contact = f.encryptKey = f.groupList = f.rxColor = f.txColor = -1;
@@ -333,8 +341,8 @@ void applyNewChannelDefaults(ChannelForm &f, int channel, const ChannelFormLists
     f.groupList = lists.groupLists.texts.size() > 1 ? 1 : -1;
     f.rxColor = 0;
     f.txColor = 0;
-    f.rxTone = toneNoneText();
-    f.txTone = toneNoneText();
+    f.rxTone = f.lastRxTone = toneNoneText();
+    f.txTone = f.lastTxTone = toneNoneText();
     f.bandwidth = 0;
     f.signalType = kSignalNone;
     // The lists that depend on tones and signal follow the new values, each at its entry 0.

@@ -107,6 +107,7 @@ struct ChannelForm
     int lastSignalType = -1;    // the signal type the dependent lists were last built for
     QString lastRx;             // the receive text of the last load or receive commit; empty: not in use
     QString lastTx;             // the transmit text of the last load or commit
+    QString lastRxTone, lastTxTone;   // the tone texts of the last load or commit
 
     friend bool operator==(const ChannelForm &, const ChannelForm &) = default;
 };
@@ -135,8 +136,9 @@ bool digitalGroupEnabled(int channelType);
 
 // ---- What the user's changes do -------------------------------------------------------------------
 
-// A tone field left: its text normalised (an emptied field reads "None"), then the squelch and busy
-// lists rebuilt. Nothing while the receive field is empty.
+// A tone field left: its text normalised (an emptied field reads "None"; a text the normaliser
+// refuses gives the field's previous tone back), then the squelch and busy lists rebuilt. Nothing
+// while the receive field is empty.
 void commitTone(ChannelForm &f, bool receive);
 // A signal type chosen (by mouse, keyboard or wheel): when it differs from the one the lists were
 // built for, the systems are rebuilt with entry 0 selected, then the PTT IDs and squelch modes.

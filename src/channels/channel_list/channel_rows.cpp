@@ -290,7 +290,8 @@ std::optional<ToneCode> committedTone(const ChannelRow &row, const QString &type
     if (row.isEmpty())
         return std::nullopt;
     QString text = typed;
-    NormalizeToneText(text);
+    if (!NormalizeToneText(text))
+        return std::nullopt;
     // An emptied tone field means no tone.
     return text.isEmpty() ? kNoTone : TextToToneCode(text);
 }

@@ -109,7 +109,8 @@ enum class RowChange { None, Edited, Created, Deleted };
 // Deleted the caller resets the channel in the image at once.
 RowChange commitFrequency(ChannelRow &row, int r, int col, const QString &typed);
 
-// The tone a tone editor's text commits: the normalised tone; nothing on an empty row.
+// The tone a tone editor's text commits: the normalised tone; nothing on an empty row or for a
+// text the normaliser refuses (the cell keeps its tone).
 std::optional<ToneCode> committedTone(const ChannelRow &row, const QString &typed);
 // Commits entry index of a list column into the row; false (row unchanged) on an empty row, for
 // no entry or another column.

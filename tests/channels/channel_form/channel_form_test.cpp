@@ -165,6 +165,48 @@ TEST(ChannelForm, DialogFrequencyCommits)
     EXPECT_EQ(f.rx, QStringLiteral("500.01000"));
 }
 
+// A tone field shows what it stores: a CTCSS text as the tone it stores, and a text holding a "D"
+// that is no DCS form gives back the tone of the last load or commit, at a commit and at a store.
+TEST(ChannelForm, ToneFieldsShowWhatTheyStore)
+{
+    struct Case { const char *typed, *shown; ToneCode stored; };
+    constexpr Case cases[] = {
+        {"125.025", "125.0", {0x50, 0x12}}, {"88.50", "88.5", {0x85, 0x08}}, {"d25", "D025N", {0x25, 0x80}},
+        {"95.0d", "67.0", {0x70, 0x06}},    {"abcd", "67.0", {0x70, 0x06}},  {"", "None", kNoTone},
+    };
+    ChannelRecord r = channelDefaultsRecord();
+    r.rxFreq = r.txFreq = 14500000;
+    r.channelType = chan::kTypeAnalog;
+    r.rxTone = r.txTone = {0x70, 0x06};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        for (bool receive : {true, false}) {
+            ChannelForm f = initialChannelForm();
+            loadChannelForm(f, r, QString(), lists());
+            QString &tone = receive ? f.rxTone : f.txTone;
+            tone = QString::fromLatin1(c.typed);
+            ChannelRecord unCommitted = r;
+            storeChannelForm(f, lists(), unCommitted);
+            EXPECT_EQ(receive ? unCommitted.rxTone : unCommitted.txTone, c.stored);
+            commitTone(f, receive);
+            EXPECT_EQ(tone, QString::fromLatin1(c.shown));
+            ChannelRecord stored = r;
+            storeChannelForm(f, lists(), stored);
+            EXPECT_EQ(receive ? stored.rxTone : stored.txTone, c.stored);
+            EXPECT_EQ(ToneCodeToText(receive ? stored.rxTone : stored.txTone), tone);
+        }
+    }
+
+    // The previous tone is the last one committed, not the one loaded.
+    ChannelForm f = initialChannelForm();
+    loadChannelForm(f, r, QString(), lists());
+    f.rxTone = QStringLiteral("d25");
+    commitTone(f, true);
+    f.rxTone = QStringLiteral("95.0d");
+    commitTone(f, true);
+    EXPECT_EQ(f.rxTone, QStringLiteral("D025N"));
+}
+
 // A receive frequency typed into a channel not in use creates it with the new-channel values, and
 // the lists that depend on signal and tones are rebuilt for them (not left as the last channel's).
 TEST(ChannelForm, NewChannelDefaultsRebuildTheDependentLists)

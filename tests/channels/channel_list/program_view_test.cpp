@@ -299,7 +299,6 @@ TEST_F(ProgramViewTest, TypedTonesReachTheNormaliserAsTyped)
         grid()->setCurrentFlexCell(1, chcol::RxTone);
         press(grid(), Qt::Key_Return);
         ASSERT_FALSE(view->toneEditor()->isHidden());
-        view->toneEditor()->lineEdit()->selectAll();
         for (const QChar ch : QString::fromLatin1(c.typed))
             press(view->toneEditor(), 0, QString(ch));
         EXPECT_EQ(view->toneEditor()->currentText(), QString::fromLatin1(c.typed));
@@ -316,6 +315,59 @@ TEST_F(ProgramViewTest, TypedTonesReachTheNormaliserAsTyped)
     press(view->toneEditor(), Qt::Key_Down);
     press(view->toneEditor(), Qt::Key_Return);
     EXPECT_EQ(grid()->GetTextMatrix(1, chcol::RxTone), QStringLiteral("91.5"));
+}
+
+// The tone editor opens with the cell's text selected, by a click as by Enter, so a typed tone
+// replaces the cell's; the cell then shows what the store writes, and a refused text leaves the
+// tone as it was.
+TEST_F(ProgramViewTest, TypedToneReplacesTheCell)
+{
+    const auto press = [](QWidget *w, int key, const QString &text = QString()) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &event);
+        QApplication::processEvents();
+    };
+    const auto click = [this](int col) {
+        QWidget *target = grid()->viewport();
+        const QPoint at = grid()->visualRect(grid()->model()->index(0, col - 1)).center();
+        QMouseEvent down(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(target, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(target, &up);
+        QApplication::processEvents();
+    };
+    QApplication::setActiveWindow(view.get());
+    // Channel 1 loads with Rx tone 88.5 and Tx tone 67.0.
+    struct Case { bool byClick; int col; const char *typed, *shown; ToneCode stored; };
+    const Case cases[] = {
+        {true, chcol::TxTone, "100.0", "100.0", {0x00, 0x10}},  {false, chcol::TxTone, "100.0", "100.0", {0x00, 0x10}},
+        {true, chcol::RxTone, "None", "None", kNoTone},         {false, chcol::RxTone, "d23", "D023N", {0x23, 0x80}},
+        {true, chcol::TxTone, "125.025", "125.0", {0x50, 0x12}}, {true, chcol::TxTone, "95.0d", "67.0", {0x70, 0x06}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.byClick ? "click " : "Enter ") << c.typed);
+        putRecord(RadioImage, 1, kAnalog);
+        view->LoadFromImage();
+        if (c.byClick) {
+            click(c.col);
+        } else {
+            grid()->setCurrentFlexCell(1, c.col);
+            grid()->setFocus();
+            press(grid(), Qt::Key_Return);
+        }
+        ASSERT_FALSE(view->toneEditor()->isHidden());
+        EXPECT_EQ(view->toneEditor()->lineEdit()->selectedText(), grid()->GetTextMatrix(1, c.col));
+        for (const QChar ch : QString::fromLatin1(c.typed))
+            press(view->toneEditor(), 0, QString(ch));
+        press(view->toneEditor(), Qt::Key_Return);
+        EXPECT_TRUE(view->toneEditor()->isHidden());
+        EXPECT_EQ(grid()->GetTextMatrix(1, c.col), QString::fromLatin1(c.shown));
+        view->SaveToImage();
+        EXPECT_EQ(readTone(channelRecord(RadioImage, 1), c.col == chcol::RxTone ? chan::rxTone : chan::txTone),
+                  c.stored);
+    }
 }
 
 TEST_F(ProgramViewTest, EditorsOpenOnlyWhereTheRowAllows)

@@ -274,6 +274,18 @@ TEST(GridCtrl, DropDownColumnsOfferTheirOptions)
     p.grid->EndEditing();
     EXPECT_EQ(p.grid->GetItemText(1, kType), "All");
 
+    // A key typed on the cell opens the list with the key in place of the text.
+    p.grid->SetItemText(2, kType, "Private");
+    p.grid->SetFocusCell(2, kType);
+    p.grid->setFocus();
+    QApplication::processEvents();
+    p.key(p.grid, Qt::Key_A, "A");
+    combo = qobject_cast<QComboBox *>(p.grid->inPlaceEditor());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), "A");
+    p.grid->EndEditing();
+    EXPECT_EQ(p.grid->GetItemText(2, kType), "A");
+
     // Options set later take effect at the next edit; an empty list offers no entry.
     p.grid->SetColumnOptions(kType, {});
     ASSERT_TRUE(p.grid->EditCell(2, kType));
