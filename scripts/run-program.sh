@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds and starts the program (program-zh with --zh).
+# Installs what is needed, builds and starts the program (program-zh with --zh) in its own folder,
+# where it keeps its settings and files. On the first run that folder gets a starter Program.ini.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -8,4 +9,10 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$(nproc)"
 exe=program
 [ "${1:-}" = "--zh" ] && exe=program-zh
-exec "$build/bin/$exe"
+# The About box reads Program.ini in the working folder: the program's folder is that folder.
+cd "$build/bin"
+if [ ! -e Program.ini ]; then
+  printf '[Setup]\nModel=PX-2000\nCOM=/dev/ttyUSB0\n' > Program.ini
+  echo "Wrote a starter $PWD/Program.ini; edit it while the program is closed." >&2
+fi
+exec "./$exe"

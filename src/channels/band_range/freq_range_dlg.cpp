@@ -240,14 +240,17 @@ void CFreqRangeDlg::done(int)
 {
     if (m_closed)
         return;
-    m_editor->End();
-    if (breaksSingleBandRule(m_bands, g_bDualMode == 1)) {
-        showMessage(this, tr("Single segment, only one band effective!"), QMessageBox::Ok, QMessageBox::Warning);
-        // While the bands can be edited the user puts them right first; a locked table cannot be.
-        if (g_bBandEditUnlocked == 1)
+    // A locked table was only looked at: it closes as it came, without the single-band check, and
+    // leaves the image and the band table alone.
+    if (g_bBandEditUnlocked == 1) {
+        m_editor->End();
+        // While the bands can be edited the user puts them right before the dialog closes.
+        if (breaksSingleBandRule(m_bands, g_bDualMode == 1)) {
+            showMessage(this, tr("Single segment, only one band effective!"), QMessageBox::Ok, QMessageBox::Warning);
             return;
+        }
+        SaveBands(m_bands, RadioImage, g_bandTable);
     }
-    SaveBands(m_bands, RadioImage, g_bandTable);
     m_closed = true;
     QDialog::done(QDialog::Accepted);
 }

@@ -11,9 +11,9 @@ class QLineEdit;
 class QPushButton;
 
 // The Frequency range dialog: the receive and transmit limits of the three bands in a grid, locked
-// behind an access code that F11 asks for. Whatever way it closes, it first commits the open cell,
-// checks that single work mode keeps one valid band, and stores the bands into the image and the
-// band table.
+// behind an access code that F11 asks for. Unlocked, whatever way it closes, it first commits the
+// open cell, checks that single work mode keeps one valid band, and stores the bands into the image
+// and the band table; locked, it closes by every way and writes nothing.
 class CFreqRangeDlg : public QDialog
 {
     Q_OBJECT
@@ -39,8 +39,8 @@ public:
     void PlaceBandEditor();
     void EndBandEdit();
 
-    // The one way out: refused (with the single-band warning) while editing is unlocked and the
-    // rule is broken; otherwise the bands are stored and the dialog ends with OK.
+    // The one way out, ending with OK. While editing is unlocked it is refused (with the single-band
+    // warning) when the rule is broken, and otherwise stores the bands; a locked dialog just closes.
     void done(int result) override;
 
 protected:

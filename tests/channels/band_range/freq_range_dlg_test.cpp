@@ -5,6 +5,7 @@
 #include "image/image_blocks.h"
 #include "shell/flex_grid.h"
 #include "shell/message_box.h"
+#include "support/page_test_image.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -68,42 +69,80 @@ const QString kSingleBand = QStringLiteral("Single segment, only one band effect
 
 } // namespace
 
-// Single work mode with two bands: while editing is unlocked every way of closing is refused with
-// the warning and writes nothing; a locked dialog closes (with the warning) and stores the bands.
-TEST_F(FreqRangeDlgTest, EveryClosePathChecksTheSingleBandRule)
+// Single work mode on Default.dat, whose two bands are one too many, and every way the dialog closes.
+// Locked, the table can only be looked at: it closes without the single-band warning and leaves the
+// image (byte for byte, the erased entry included) and the band table as they were. Unlocked, every
+// way is refused with the warning and writes nothing until one band is cleared; then it closes and
+// stores the bands (the erased entry as zeros).
+TEST_F(FreqRangeDlgTest, EveryClosePathLockedAndUnlocked)
 {
-    const std::function<void(CFreqRangeDlg &)> closers[] = {
-        [](CFreqRangeDlg &d) { d.close(); },                                   // close box, Alt+F4
-        // Escape from the grid, or with nothing focused while the grid is locked.
-        [](CFreqRangeDlg &d) { d.grid()->setFocus(); press(d.grid()->isEnabled() ? static_cast<QWidget *>(d.grid()) : &d, Qt::Key_Escape); },
-        [](CFreqRangeDlg &d) { d.reject(); },
+    struct ClosePath {
+        const char *name;
+        bool needsUnlocked;   // the cell editor opens only on an unlocked grid
+        std::function<void(CFreqRangeDlg &)> close;
     };
-    for (bool unlocked : {true, false}) {
-        for (const auto &close : closers) {
-            SCOPED_TRACE(unlocked ? "unlocked" : "locked");
-            RadioImage = twoBands();
-            RadioImage[bandlimits::entry(1).addr] = 0x12;   // erased entry: rewritten as zeros by a store
-            const ImageBytes before = RadioImage;
+    const ClosePath paths[] = {
+        {"close box (Alt+F4)", false, [](CFreqRangeDlg &d) { d.close(); }},
+        // From the grid; with the grid locked and the access row hidden nothing has the focus.
+        {"Escape", false,
+         [](CFreqRangeDlg &d) {
+             d.grid()->setFocus();
+             press(d.grid()->isEnabled() ? static_cast<QWidget *>(d.grid()) : &d, Qt::Key_Escape);
+         }},
+        {"Escape in the access edit", false,
+         [](CFreqRangeDlg &d) {
+             press(d.grid(), Qt::Key_F11);
+             press(d.accessEdit(), Qt::Key_Escape);
+         }},
+        {"Escape in the cell editor", true,
+         [](CFreqRangeDlg &d) {
+             if (!d.cellEditor()->isVisible())
+                 d.PlaceBandEditor();
+             press(d.cellEditor(), Qt::Key_Escape);
+         }},
+        {"reject", false, [](CFreqRangeDlg &d) { d.reject(); }},
+    };
+    ImageBytes image = page_test::defaultImage();
+    ASSERT_EQ(readBandGrid(image)[1], (std::array<uint32_t, 4>{0, 0, 0, 0}));
+    ASSERT_TRUE(breaksSingleBandRule(readBandGrid(image), false));
+    // An entry erased by the work-mode switch, which a store rewrites as zeros.
+    fillField(image, bandlimits::entry(1), 0xFF);
+
+    for (bool unlocked : {false, true}) {
+        for (const ClosePath &path : paths) {
+            if (path.needsUnlocked && !unlocked)
+                continue;
+            SCOPED_TRACE(std::string(unlocked ? "unlocked, " : "locked, ") + path.name);
+            RadioImage = image;
+            ReadBandLimits(RadioImage);
+            const BandTable table = g_bandTable;
             g_bBandEditUnlocked = unlocked ? 1 : 0;
             messages.clear();
             auto dlg = open();
-            close(*dlg);
-            EXPECT_EQ(messages, QStringList{kSingleBand});
-            EXPECT_EQ(dlg->isVisible(), unlocked);
-            if (unlocked) {
-                EXPECT_EQ(RadioImage, before);
-                // Clearing one band lets it close.
-                dlg->grid()->setCurrentFlexCell(1, 1);
-                dlg->PlaceBandEditor();
-                dlg->cellEditor()->clear();
-                close(*dlg);
+            path.close(*dlg);
+            EXPECT_TRUE(RadioImage == image) << page_test::diff(RadioImage, image);
+            EXPECT_TRUE(g_bandTable == table) << g_bandTable.text().toStdString();
+            if (!unlocked) {
+                EXPECT_TRUE(messages.isEmpty());
                 EXPECT_FALSE(dlg->isVisible());
-                EXPECT_EQ(g_nBandLow[0], 0);
-                EXPECT_TRUE(bandlimits::isLimitEmpty(RadioImage, bandlimits::rxLow(0)));
-            } else {
-                EXPECT_EQ(RadioImage[bandlimits::entry(1).addr], 0x00);
-                EXPECT_EQ(g_nBandLow[2], 40000000);
+                EXPECT_EQ(dlg->result(), QDialog::Accepted);
+                continue;
             }
+            EXPECT_EQ(messages, QStringList{kSingleBand});
+            ASSERT_TRUE(dlg->isVisible());
+            // Clearing one band lets it close.
+            dlg->grid()->setCurrentFlexCell(1, 1);
+            dlg->PlaceBandEditor();
+            dlg->cellEditor()->clear();
+            path.close(*dlg);
+            EXPECT_FALSE(dlg->isVisible());
+            EXPECT_EQ(messages.size(), 1);
+            EXPECT_EQ(g_nBandLow[0], 0);
+            EXPECT_FALSE(g_bBandValid[0]);
+            EXPECT_TRUE(g_bBandValid[2]);
+            EXPECT_EQ(page_test::bytesAt(RadioImage, bandlimits::entry(0)), std::vector<uint8_t>(16, 0x00));
+            EXPECT_EQ(page_test::bytesAt(RadioImage, bandlimits::entry(1)), std::vector<uint8_t>(16, 0x00));
+            EXPECT_EQ(page_test::bytesAt(RadioImage, bandlimits::entry(2)), page_test::bytesAt(image, bandlimits::entry(2)));
         }
     }
 
