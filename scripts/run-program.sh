@@ -12,7 +12,7 @@ exe=program
 # The About box reads Program.ini in the working folder: the program's folder is that folder.
 cd "$build/bin"
 if [ ! -e Program.ini ]; then
-  printf '[Setup]\nModel=PX-2000\nCOM=/dev/ttyUSB0\n' > Program.ini
+  printf '[Setup]\nModel=PX-2000\nCOM=/dev/ttyUSB0\n\n[About]\nVersion=Radio programmer 1.0\nCopyright=Copyright (C) 2026\nCompany=Halvern\n' > Program.ini
   echo "Wrote a starter $PWD/Program.ini; edit it while the program is closed." >&2
 fi
 exec "./$exe"
