@@ -4,17 +4,9 @@ namespace {
 
 using fixed_point::FixedPoint;
 
-// Default.dat and generated files, every page open, saved with each frame in front.
 TEST_F(FixedPoint, EverySaveOfAnUneditedFileGivesItBack)
 {
-    start("[Setup]\nModel=PX-2000\nCompanyIndex=7\n");
-    {
-        QFile f(QStringLiteral(TEST_BIN_DIR "/Default.dat"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        checkSavesGiveBack(f.readAll(), "Default.dat");
-    }
-    for (unsigned seed = 1; seed <= 24; ++seed)
-        checkSavesGiveBack(generated::generatedFile(seed), QString::number(seed).toLatin1().constData());
+    checkDefaultAndGeneratedFiles("[Setup]\nModel=PX-2000\nCompanyIndex=7\n");
 }
 
 } // namespace

@@ -123,6 +123,18 @@ protected:
         m_messages.clear();
     }
 
+    // The program started with ini: Default.dat and generated files, every page open, each saved
+    // with every frame in front.
+    void checkDefaultAndGeneratedFiles(const QByteArray &ini, unsigned seeds = 24)
+    {
+        ASSERT_NO_FATAL_FAILURE(start(ini));
+        QFile f(QStringLiteral(TEST_BIN_DIR "/Default.dat"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        checkSavesGiveBack(f.readAll(), "Default.dat");
+        for (unsigned seed = 1; seed <= seeds; ++seed)
+            checkSavesGiveBack(generated::generatedFile(seed), QByteArray::number(seed).constData());
+    }
+
     QTemporaryDir m_dir;
     std::unique_ptr<CMainFrame> m_frame;
     QStringList m_messages;

@@ -4,16 +4,10 @@ namespace {
 
 using fixed_point::FixedPoint;
 
+// CompanyIndex is a whole number in this build: 2 offers the GPS page.
 TEST_F(FixedPoint, EverySaveOfAnUneditedChineseFileGivesItBack)
 {
-    start("[Setup]\nModel=PX-2000\nCompanyIndex=2\n");
-    {
-        QFile f(QStringLiteral(TEST_BIN_DIR "/Default.dat"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        checkSavesGiveBack(f.readAll(), "Default.dat");
-    }
-    for (unsigned seed = 1; seed <= 24; ++seed)
-        checkSavesGiveBack(generated::generatedFile(seed), QString::number(seed).toLatin1().constData());
+    checkDefaultAndGeneratedFiles("[Setup]\nModel=PX-2000\nCompanyIndex=2\n");
 }
 
 } // namespace
