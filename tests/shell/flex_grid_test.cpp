@@ -1,5 +1,7 @@
 #include "shell/flex_grid.h"
 
+#include "support/text_entry.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -42,15 +44,7 @@ struct GridPage
         QApplication::processEvents();
     }
 
-    void press(QWidget *target, QPoint at)
-    {
-        QMouseEvent event(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(target, &event);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(target, &release);
-    }
+    void press(QWidget *target, QPoint at) { text_entry::clickAt(target, at); }
     void clickCell(int row, int col)
     {
         press(grid->viewport(), grid->visualRect(grid->model()->index(row - 1, col - 1)).center());

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 
 #include <functional>
 
@@ -22,6 +23,17 @@ inline void typeText(QLineEdit *edit, const QString &text)
         QApplication::sendEvent(edit, &press);
         i += n - 1;
     }
+}
+
+// A left click at a point of target.
+inline void clickAt(QWidget *target, QPoint at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
 }
 
 inline void pasteText(QLineEdit *edit, const QString &text)

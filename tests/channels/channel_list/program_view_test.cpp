@@ -328,14 +328,7 @@ TEST_F(ProgramViewTest, TypedToneReplacesTheCell)
         QApplication::processEvents();
     };
     const auto click = [this](int col) {
-        QWidget *target = grid()->viewport();
-        const QPoint at = grid()->visualRect(grid()->model()->index(0, col - 1)).center();
-        QMouseEvent down(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(target, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                       Qt::NoModifier);
-        QApplication::sendEvent(target, &up);
+        text_entry::clickAt(grid()->viewport(), grid()->visualRect(grid()->model()->index(0, col - 1)).center());
         QApplication::processEvents();
     };
     QApplication::setActiveWindow(view.get());
@@ -518,14 +511,7 @@ TEST_F(ProgramViewTest, CurrentCellIsRedOnTheGridBackground)
                 n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
         return n;
     };
-    const auto click = [](QWidget *target, QPoint at) {
-        QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(target, &release);
-    };
+    const auto click = text_entry::clickAt;
     QApplication::setActiveWindow(view.get());
     const QRgb highlight = grid()->palette().color(QPalette::Active, QPalette::Highlight).rgb();
     const QRgb base = grid()->palette().color(QPalette::Active, QPalette::Base).rgb();
