@@ -173,12 +173,14 @@ void FieldBindings::loadOne(Binding &b, const FieldSpec &f, ConstImageBlocks blo
     }
     case Kind::Text: {
         const QSignalBlocker editBlocker(b.edit);
-        b.edit->setText(readFieldText(blocks, f));
+        b.loaded = readFieldText(blocks, f);
+        b.edit->setText(b.loaded);
         break;
     }
     case Kind::Digits: {
         const QSignalBlocker editBlocker(b.edit);
-        b.edit->setText(readFieldDigits(blocks, f));
+        b.loaded = readFieldDigits(blocks, f);
+        b.edit->setText(b.loaded);
         break;
     }
     }
@@ -211,6 +213,14 @@ void FieldBindings::load(ConstImageBlocks blocks, int record)
 {
     for (Binding &b : m_bindings)
         loadOne(b, b.field.count > 1 ? b.field.record(record) : b.field, blocks);
+}
+
+bool FieldBindings::editedSinceLoad(const QLineEdit *edit) const
+{
+    for (const Binding &b : m_bindings)
+        if (b.edit == edit)
+            return edit->text() != b.loaded;
+    return false;
 }
 
 void FieldBindings::normaliseEdited()

@@ -45,6 +45,8 @@ public:
     // Every bound number edit the user changed since the load brought onto its field, as losing
     // the focus would.
     void normaliseEdited();
+    // Whether the text of a bound edit differs from what the last load showed.
+    bool editedSinceLoad(const QLineEdit *edit) const;
 
 private:
     enum class Kind { Combo, Check, Number, Text, Digits };
@@ -54,7 +56,7 @@ private:
         QWidget *control;
         QLineEdit *edit;    // Number, Text, Digits
         FieldSpec field;
-        QString loaded{};   // Number: the text the last load showed
+        QString loaded{};   // Number, Text, Digits: the text the last load showed
     };
     void loadOne(Binding &b, const FieldSpec &f, ConstImageBlocks blocks);
     void storeOne(const Binding &b, const FieldSpec &f, ImageBlocks blocks);

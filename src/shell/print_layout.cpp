@@ -6,21 +6,15 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-const QString kFieldEnd = QStringLiteral("^^");
-
-} // namespace
-
 PrintLine splitPrintLine(const QString &text)
 {
     PrintLine out;
-    if (!text.contains(kFieldEnd)) {
+    if (!text.contains(kPrintFieldEnd)) {
         out.text = text;
         return out;
     }
     out.plain = false;
-    QStringList parts = text.split(kFieldEnd);
+    QStringList parts = text.split(kPrintFieldEnd);
     parts.removeLast();   // whatever follows the last "^^"
     for (const QString &part : std::as_const(parts)) {
         if (out.fields.size() == kPrintFieldsPerLine)

@@ -23,6 +23,8 @@ struct PrintLine
     QList<PrintField> fields; // at most kPrintFieldsPerLine; text after the last "^^" is dropped
 };
 constexpr int kPrintFieldsPerLine = 3;
+// What ends every field of a print line.
+inline const QString kPrintFieldEnd = QStringLiteral("^^");
 PrintLine splitPrintLine(const QString &line);
 
 // The page header: the file's name up to its first "."; a name without "." stays whole. With no

@@ -3,6 +3,7 @@
 #include "channels/channel_record.h"
 #include "channels/channel_list/channel_rows.h"
 #include "image/encodings.h"
+#include "shell/print_layout.h"
 #include "signalling/dpmr/dpmr_layout.h"
 
 #include <QCoreApplication>
@@ -10,8 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString kFieldEnd = QStringLiteral("^^");
 
 QString printText(const char *text) { return QCoreApplication::translate("ChannelPrint", text); }
 
@@ -77,7 +76,7 @@ QString line(std::initializer_list<std::pair<const char *, QString>> fields)
 {
     QString out;
     for (const auto &[label, value] : fields)
-        out += printText(label) + value + kFieldEnd;
+        out += printText(label) + value + kPrintFieldEnd;
     return out;
 }
 

@@ -5,9 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-// The printed channel list as texts, in the print-line format the shell's printer reads: a line is
-// a sequence of fields, each ending with "^^"; a field's label runs up to and including its first
-// ":", its value is the rest. The page hands these lines to File > Print through its registration.
+// The printed channel list as texts, in the print-line format of shell/print_layout.h. The page
+// hands these lines to File > Print through its registration.
 
 // Twelve lines for every channel in use (receive byte 3 other than 0xFF), the last one empty.
 constexpr int kPrintLinesPerChannel = 12;

@@ -243,7 +243,6 @@ void CT5View::LoadFromImage()
 {
     LoadActiveStandard();
     loadBoundFields();   // timing and own ID
-    m_selfIdLoaded = m_selfId->text();
     LoadInfoGroup();
     LoadSystemCode();
     LoadFiveToneContact();
@@ -254,7 +253,7 @@ void CT5View::SaveToImage()
     // What the user changed is brought onto its field first, as leaving it would; an ID from the
     // image keeps its letters (the radio sends them) unless the user edited it.
     bindings().normaliseEdited();
-    if (m_selfId->text() != m_selfIdLoaded)
+    if (bindings().editedSinceLoad(m_selfId))
         m_selfId->setText(selfIdDigits(m_selfId->text()));
     if (m_code->hasFocus())
         CheckContactCode();

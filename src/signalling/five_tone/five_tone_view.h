@@ -70,7 +70,6 @@ private:
     QCheckBox *m_sideTone;
     QCheckBox *m_beep;
     QLineEdit *m_selfId;
-    QString m_selfIdLoaded;
     QComboBox *m_decodeResponse;
     CSpinEdit *m_autoReset;
     QComboBox *m_infoGroup;
