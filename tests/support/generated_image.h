@@ -3,7 +3,7 @@
 // Parameter files generated from the field declarations: every field of the regions a page edits
 // holds a random value its declaration accepts (in the page's range, on its step, passing the
 // validation), names are in the build's code page, and the records that reference each other
-// (channels, contacts, group lists, One Key entries) name only records in use. What a page shows
+// (channels, contacts, group lists) name only records in use. What a page shows
 // of such a file is what it stores, so opening and saving it must give it back byte for byte.
 
 #include "app/program_regions.h"
