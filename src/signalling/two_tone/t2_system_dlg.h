@@ -38,14 +38,14 @@ private:
     void RefreshFormatLists();
 
     QTabBar *m_systems;
-    QLineEdit *m_alias;
+    QLineEdit *m_alias = nullptr;
     std::array<CSpinEdit *, 4> m_tone{};
-    CSpinEdit *m_firstDuration;
-    CSpinEdit *m_secondDuration;
-    CSpinEdit *m_autoReset;
-    CSpinEdit *m_politeReply;
+    CSpinEdit *m_firstDuration = nullptr;
+    CSpinEdit *m_secondDuration = nullptr;
+    CSpinEdit *m_autoReset = nullptr;
+    CSpinEdit *m_politeReply = nullptr;
     std::array<QComboBox *, 4> m_format{};
     std::array<QComboBox *, 4> m_response{};
-    QCheckBox *m_idleReply;
+    QCheckBox *m_idleReply = nullptr;
     int m_nSystem = 0;
 };

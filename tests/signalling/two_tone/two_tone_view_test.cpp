@@ -139,6 +139,17 @@ TEST_F(TwoTonePage, SystemFieldsShownAndStored)
     EXPECT_EQ(systems()->toneSpin(0)->edit()->text(), "3106.0");
 }
 
+// Only the Alias edit is wider than the number fields.
+TEST_F(TwoTonePage, AliasIsWiderThanTheNumbers)
+{
+    open();
+    const QList<CSpinEdit *> spins = systems()->findChildren<CSpinEdit *>();
+    EXPECT_EQ(spins.size(), 11);
+    for (const CSpinEdit *spin : spins)
+        EXPECT_EQ(spin->maximumWidth(), 100);
+    EXPECT_EQ(systems()->aliasEdit()->maximumWidth(), 180);
+}
+
 // A single-tone call shades its Second cell, which opens no editor; its stored second tone stays.
 TEST_F(TwoTonePage, SingleToneCallsShadeTheirSecondTone)
 {
