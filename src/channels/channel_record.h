@@ -123,6 +123,16 @@ void forEachChannelInUse(ImageBytes &image, F f)
         if (isChannelInUse(image, n, EmptyMarker::FFOrZero))
             f(channelRecord(image, n));
 }
+// Calls f with the record of every channel in use and with both VFO records: every record whose
+// contact, key and receive group list a reference repair keeps naming what exists. A VFO always
+// shows and stores those fields, whatever its receive frequency.
+template <class F>
+void forEachChannelAndVfo(ImageBytes &image, F f)
+{
+    forEachChannelInUse(image, f);
+    for (int vfo = 0; vfo < 2; ++vfo)
+        f(vfoRecord(image, vfo));
+}
 
 // ---- Tone codes -------------------------------------------------------------------------------
 

@@ -3,8 +3,9 @@
 // Parameter files generated from the field declarations: every field of the regions a page edits
 // holds a random value its declaration accepts (in the page's range, on its step, passing the
 // validation), names are in the build's code page, and the records that reference each other
-// (channels, contacts, group lists) name only records in use. What a page shows
-// of such a file is what it stores, so opening and saving it must give it back byte for byte.
+// (channels, VFOs, One Key entries, contacts, group lists, keys, outbox messages) name only records
+// in use. What a page shows of such a file is what it stores, so opening and saving it must give
+// it back byte for byte.
 
 #include "app/program_regions.h"
 #include "app/app_globals.h"
@@ -14,6 +15,7 @@
 #include "link/model/identity_layout.h"
 #include "channels/scan/scan_layout.h"
 #include "settings/one_key/one_key_layout.h"
+#include "settings/one_key/one_key_rows.h"
 #include "settings/option/option_layout.h"
 #include "signalling/dpmr/contact_repair.h"
 #include "signalling/dtmf/dtmf_layout.h"
@@ -215,6 +217,42 @@ inline void writeChannels(Generator &g, ImageBytes &image, int count)
     }
 }
 
+// Keys as the Encrypt page stores them: a run of 0..16 keys from slot 0, each slot's key in bytes
+// 0 and 1 and zeros after it.
+inline void writeKeys(Generator &g, ImageBytes &image)
+{
+    const int count = g.below(dpmr::kKeySlotCount + 1);
+    for (int s = 0; s < count; ++s) {
+        const ImageField slot = dpmr::keySlot.record(s).at;
+        fillField(image, slot, 0x00);
+        setU8(image, slot.byte(0), uint8_t(g.below(256)));
+        setU8(image, slot.byte(1), uint8_t(g.below(256)));
+    }
+    writeField(image, dpmr::keyMask, uint16_t((1u << count) - 1u));
+}
+
+// Outbox messages as the Outbox page stores them: 1..16 messages in shuffled slots, each text with
+// 0x00 after it and in the slot's last byte; slots not in the order all 0xFF.
+inline void writeOutbox(Generator &g, ImageBytes &image)
+{
+    std::vector<int> order(messages::kOutboxCount);
+    for (int s = 0; s < messages::kOutboxCount; ++s)
+        order[std::size_t(s)] = s;
+    std::shuffle(order.begin(), order.end(), g.rng());
+    order.resize(std::size_t(1 + g.below(messages::kOutboxCount)));
+    fillField(image, messages::outboxOrder.at, 0xFF);
+    for (int s = 0; s < messages::kOutboxCount; ++s)
+        fillField(image, messages::outboxMessage.record(s).at, 0xFF);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        setU8(image, messages::outboxOrder.at.byte(int(i)), uint8_t(order[i]));
+        const ImageField at = messages::outboxMessage.record(order[i]).at;
+        const QByteArray text = variant().textCodec().encode(g.name(40));
+        std::copy(text.begin(), text.end(), fieldPtr(image, at));
+        setU8(image, at.byte(int(text.size())), 0x00);
+        setU8(image, at.byte(at.size - 1), 0x00);
+    }
+}
+
 // References of the channels in use and of the VFOs to records in use: contacts, group lists
 // that have members, keys of the key mask.
 inline void writeChannelReferences(Generator &g, ImageBytes &image)
@@ -236,11 +274,7 @@ inline void writeChannelReferences(Generator &g, ImageBytes &image)
         rec[chan::rxGroupList.addr] = pick(lists);
         rec[chan::encryptKey.addr] = pick(keys);
     };
-    forEachChannelInUse(image, refer);
-    for (int vfo = 0; vfo < 2; ++vfo) {
-        vfoRecord(image, vfo)[chan::contact.addr] = pick(contactsInUse);
-        vfoRecord(image, vfo)[chan::encryptKey.addr] = pick(keys);
-    }
+    forEachChannelAndVfo(image, refer);
 }
 
 // DTMF code rows: "None" or "ANI" with a number, or empty (0xFF, no alias); an ANI number holds no
@@ -264,6 +298,46 @@ inline void writeDtmfRows(Generator &g, ImageBytes &image)
     }
 }
 
+// The One Key slots: free, analog calls naming a DTMF code row with an alias (or none), digital
+// calls naming a contact in use (or none) and, for a message call, an outbox message (or none);
+// the message use mask as the One Key page rebuilds it.
+inline void writeOneKeyEntries(Generator &g, ImageBytes &image)
+{
+    std::vector<int> codeRows{0};
+    for (int row = 0; row < dtmf::kCodeRowCount; ++row)
+        if (getU8(image, dtmf::codeAlias.record(row).at) != 0xFF)
+            codeRows.push_back(row + 1);
+    std::vector<int> contactsInUse{0};
+    for (int k : readContactDisplayOrder(image))
+        contactsInUse.push_back(k + 1);
+    std::vector<int> sent{0};
+    for (int i = 0; i < messages::kOutboxCount; ++i) {
+        const int slot = getU8(image, messages::outboxOrder.at.byte(i));
+        if (slot >= messages::kOutboxCount)
+            break;
+        sent.push_back(slot + 1);
+    }
+    const auto pick = [&](const std::vector<int> &from) { return uint8_t(from[std::size_t(g.below(int(from.size())))]); };
+    for (int i = 0; i < oneKey::kEntryCount; ++i) {
+        const ImageField at = oneKey::entry.record(i).at;
+        fillField(image, at, 0xFF);
+        const int kind = g.below(4);   // free, analog, two chances of digital
+        uint8_t bytes[4] = {oneKey::kFree, 0, 0, 0};
+        if (kind == 1) {
+            bytes[0] = oneKey::kAnalog;
+            bytes[1] = pick(codeRows);
+            bytes[2] = uint8_t(g.below(int(oneKey::kAnalogCallTypeTexts.size())));
+        } else if (kind >= 2) {
+            bytes[0] = oneKey::kDigital;
+            bytes[1] = pick(contactsInUse);
+            bytes[2] = g.chance(50) ? oneKey::kMessageCall : uint8_t(g.below(int(oneKey::kDigitalCallTypeTexts.size())));
+            bytes[3] = bytes[2] == oneKey::kMessageCall ? pick(sent) : 0;
+        }
+        std::copy_n(bytes, 4, fieldPtr(image, at));
+    }
+    UpdateMessageMask(image);
+}
+
 // A parameter file over Default.dat with every field of the pages' regions generated.
 inline QByteArray generatedFile(unsigned seed)
 {
@@ -285,9 +359,12 @@ inline QByteArray generatedFile(unsigned seed)
         randomiseField(g, blocks, *f);
     writeDpmrCodes(g, image);
     writeContacts(g, image, 2 + g.below(contacts::kCount - 1));
+    writeKeys(g, image);
+    writeOutbox(g, image);
     writeChannels(g, image, 8 + g.below(24));
     writeChannelReferences(g, image);
     writeDtmfRows(g, image);
+    writeOneKeyEntries(g, image);
     // Side tone and beep exclude each other; two distinct keys; the scan's special and priority
     // channels in use.
     if (readField(image, dtmf::sideTone) && readField(image, dtmf::beep))

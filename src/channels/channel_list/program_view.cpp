@@ -18,6 +18,7 @@
 #include "shell/grid_editor.h"
 #include "shell/main_frame.h"
 #include "shell/message_box.h"
+#include "settings/one_key/one_key_layout.h"
 #include "signalling/dpmr/contact_repair.h"
 #include "signalling/dpmr/dpmr_layout.h"
 
@@ -311,8 +312,9 @@ void registerChannelListPage()
     RegisterPage({PageKind::Channel,
                   [] { return new CProgramView; },
                   {{CProgramView::kHelpContext, "channel.html"}, {32778, "channel.html"}},
-                  // Its first load repairs the contacts and group lists the channels name.
-                  {&channelRegion, &contactRegion},
+                  // Its first load repairs the contacts and group lists that the channels, both
+                  // VFOs and the One Key entries name.
+                  {&channelRegion, &contactRegion, &oneKeyRegion},
                   // File > Print prints the channel list.
                   BuildPrintLines});
 }

@@ -126,7 +126,7 @@ void SaveOneKeyRow(ImageBytes &image, int slot, const OneKeyRow &row)
     writeField(image, oneKey::message.record(slot), sends ? row.message : 0);
 }
 
-void UpdateMessageMask(ImageBytes &image)
+uint16_t messagesSent(const ImageBytes &image)
 {
     uint16_t mask = 0;
     for (int slot = 0; slot < kEntryCount; ++slot) {
@@ -136,8 +136,10 @@ void UpdateMessageMask(ImageBytes &image)
             && readField(image, oneKey::callType.record(slot)) == kMessageCall && message >= 1 && message <= kMaxMessage)
             mask |= uint16_t(1u << (message - 1));
     }
-    writeField(image, oneKey::messageUseMask, mask);
+    return mask;
 }
+
+void UpdateMessageMask(ImageBytes &image) { writeField(image, oneKey::messageUseMask, messagesSent(image)); }
 
 QString MessageTextFor(const OneKeyLists &lists, uint8_t message) { return textOf(lists.messages, message); }
 

@@ -48,6 +48,9 @@ struct OneKeyRow
 OneKeyRow LoadOneKeyRow(const ImageBytes &image, int slot, const OneKeyLists &lists);
 // Writes slot: a free row as 00 00 00 00, otherwise mode, list, call type and message; FF after.
 void SaveOneKeyRow(ImageBytes &image, int slot, const OneKeyRow &row);
+// The mask of the outbox messages the slots in the image send: bit m - 1 for a digital slot with a
+// contact (1..64), call type "Message" and message m (1..16).
+uint16_t messagesSent(const ImageBytes &image);
 // Rebuilds the mask of the outbox messages the slots send, from the slots in the image.
 void UpdateMessageMask(ImageBytes &image);
 

@@ -1,7 +1,7 @@
 #include "signalling/dpmr/contact_repair.h"
 
-#include "channels/channel_record.h"
 #include "signalling/dpmr/dpmr_layout.h"
+#include "signalling/dpmr/dpmr_references.h"
 
 #include <algorithm>
 #include <utility>
@@ -112,10 +112,7 @@ void RebuildGroupLists(ImageBytes &image)
     for (int k : readContactDisplayOrder(image))
         validNumbers.push_back(uint16_t(k + 1));
 
-    forEachChannelInUse(image, [&](uint8_t *rec) {
-        if (!ListContainsWord(rec[chan::contact.addr], validNumbers))
-            rec[chan::contact.addr] = chan::kContactNone;
-    });
+    clearContactReferences(image, [&](int number) { return !ListContainsWord(uint16_t(number), validNumbers); });
 
     PruneGroupRxLists(image);
 }
@@ -132,11 +129,7 @@ void PruneGroupRxLists(ImageBytes &image)
         }
         fillField(image, field, 0xFF);
         std::copy_n(kept, count, fieldPtr(image, field));
-        if (count > 0)
-            continue;
-        forEachChannelInUse(image, [&](uint8_t *rec) {
-            if (rec[chan::rxGroupList.addr] == list)
-                rec[chan::rxGroupList.addr] = 0;
-        });
+        if (count == 0)
+            clearGroupListReferences(image, list);
     }
 }

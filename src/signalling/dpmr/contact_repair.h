@@ -24,12 +24,14 @@ std::span<uint8_t> groupListMembers(ImageBytes &image, int list);
 std::span<const uint8_t> groupListMembers(const ImageBytes &image, int list);
 
 // The channel page's initial update, in this order: contact names made non-empty and unique,
-// then the channel contacts and group receive lists rid of contacts that do not exist.
+// then the contacts named by channels in use, both VFOs and the digital One Key entries, and the
+// group receive lists, rid of contacts that do not exist.
 void MakeRecordNamesUnique(ImageBytes &image);
 void RebuildGroupLists(ImageBytes &image);
 
 // The group-list step of RebuildGroupLists, which the contact page's store repeats: each list
-// keeps only the group contacts in use, and channels naming a list left empty get no list.
+// keeps only the group contacts in use, and the channels in use and VFOs naming a list left empty
+// get no list.
 void PruneGroupRxLists(ImageBytes &image);
 
 bool ListContainsWord(uint16_t value, const std::vector<uint16_t> &list);

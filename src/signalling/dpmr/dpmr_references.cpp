@@ -3,6 +3,7 @@
 #include "channels/channel_record.h"
 #include "image/field_value.h"
 #include "settings/one_key/one_key_layout.h"
+#include "settings/one_key/one_key_rows.h"
 #include "signalling/dpmr/contact_repair.h"
 #include "signalling/dpmr/dpmr_layout.h"
 
@@ -10,30 +11,27 @@
 
 namespace {
 
-// The channel and VFO records that can name a contact or a key.
-template <class F>
-void forEachChannelRecord(ImageBytes &image, F f)
-{
-    forEachChannelInUse(image, f);
-    for (int vfo = 0; vfo < 2; ++vfo)
-        f(vfoRecord(image, vfo));
-}
-
 bool isDigitalEntry(const ImageBytes &image, int i) { return readField(image, oneKey::mode.record(i)) == oneKey::kDigital; }
 
 } // namespace
 
 void clearContactReferences(ImageBytes &image, const std::function<bool(int)> &dead)
 {
-    forEachChannelRecord(image, [&](uint8_t *rec) {
+    forEachChannelAndVfo(image, [&](uint8_t *rec) {
         if (dead(rec[chan::contact.addr]))
             rec[chan::contact.addr] = chan::kContactNone;
     });
+    const uint16_t sentBefore = messagesSent(image);
     for (int i = 0; i < oneKey::kEntryCount; ++i) {
         const FieldSpec list = oneKey::list.record(i);
         if (isDigitalEntry(image, i) && dead(readField(image, list)))
             writeField(image, list, 0);
     }
+    // A message call without a contact sends nothing: a message whose last sender lost its
+    // contact leaves the use mask, as the One Key page's store would take it out.
+    const uint16_t unsent = uint16_t(sentBefore & ~messagesSent(image));
+    if (unsent != 0)
+        writeField(image, oneKey::messageUseMask, uint16_t(readField(image, oneKey::messageUseMask) & ~unsent));
 }
 
 void removeGroupListMembers(ImageBytes &image, const std::function<bool(int)> &dead)
@@ -45,9 +43,17 @@ void removeGroupListMembers(ImageBytes &image, const std::function<bool(int)> &d
     }
 }
 
+void clearGroupListReferences(ImageBytes &image, int list)
+{
+    forEachChannelAndVfo(image, [&](uint8_t *rec) {
+        if (rec[chan::rxGroupList.addr] == list)
+            rec[chan::rxGroupList.addr] = 0;
+    });
+}
+
 void remapKeyReferences(ImageBytes &image, const std::array<uint8_t, 17> &newNumber)
 {
-    forEachChannelRecord(image, [&](uint8_t *rec) {
+    forEachChannelAndVfo(image, [&](uint8_t *rec) {
         const uint8_t v = rec[chan::encryptKey.addr];
         if (v >= 1 && v <= dpmr::kKeySlotCount)
             rec[chan::encryptKey.addr] = newNumber[v];

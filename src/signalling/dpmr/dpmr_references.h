@@ -10,13 +10,18 @@
 // numbers (channel and VFO byte 21) and outbox message numbers (digital One Key entries and the
 // message use mask). A number of 0 means "none" everywhere.
 
-// Every contact number for which dead(number) holds becomes 0 in the 256 channels, both VFO
-// records and the digital One Key entries. dead sees every stored value, 0 and 0xFF included.
+// Every contact number for which dead(number) holds becomes 0 in the channels in use, both VFO
+// records and the digital One Key entries; a message that only such entries sent leaves the
+// message use mask. dead sees every stored value, 0 and 0xFF included.
 void clearContactReferences(ImageBytes &image, const std::function<bool(int number)> &dead);
 // Group receive lists lose the members for which dead(number) holds; the others keep their order.
 void removeGroupListMembers(ImageBytes &image, const std::function<bool(int number)> &dead);
+// The channels in use and both VFOs that name group list L (1..16), left with no member, get no
+// receive group list: the channel pages offer only lists with members.
+void clearGroupListReferences(ImageBytes &image, int list);
 
-// The key number v (1..16) of every channel and VFO becomes newNumber[v]; other values are kept.
+// The key number v (1..16) of every channel in use and both VFOs becomes newNumber[v]; other
+// values are kept.
 void remapKeyReferences(ImageBytes &image, const std::array<uint8_t, 17> &newNumber);
 
 // Digital One Key entries whose message number (1..16) names an outbox slot for which

@@ -203,6 +203,42 @@ TEST_F(DpmrView, ReferencesToDeletedEntriesNeverReachTheirSuccessors)
     EXPECT_EQ(channelByte(RadioImage, 10, chan::encryptKey), 9) << "key 10 moved to slot 9";
 }
 
+// Default.dat with a second contact: both VFOs name contact 1 and list 1, which holds contact 1
+// alone. Deleting contact 1 and storing leaves neither VFO naming the contact or the emptied list.
+// A file whose contact 1 and display order are erased gets the same at its first store.
+TEST_F(DpmrView, DeletedContactsAndEmptiedListsLeaveNoVfoNamingThem)
+{
+    const auto expectVfosNameNeither = [] {
+        for (int vfo = 0; vfo < 2; ++vfo) {
+            SCOPED_TRACE(vfo == 0 ? "VFO A" : "VFO B");
+            EXPECT_EQ(vfoByte(RadioImage, vfo, chan::contact), 0);
+            EXPECT_EQ(vfoByte(RadioImage, vfo, chan::rxGroupList), 0);
+        }
+    };
+    ImageBytes image = defaultDat();
+    ASSERT_EQ(vfoByte(image, 1, chan::contact), 1);
+    ASSERT_EQ(vfoByte(image, 1, chan::rxGroupList), 1);
+    ASSERT_EQ(bytesAt(image, contacts::groupList.record(0).at), (Bytes{1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    open(image);
+    view->tabs()->setCurrentIndex(2);
+    CContactListDlg *contactsPage = view->contactPage();
+    contactsPage->addButton()->click();
+    const int row = findRow(contactsPage->grid(), CContactListDlg::kNameColumn, "Name 1");
+    ASSERT_GT(row, 0);
+    contactsPage->grid()->SetFocusCell(row, 1);
+    contactsPage->deleteButton()->click();
+    view->SaveToImage();
+    expectVfosNameNeither();
+    view.reset();
+
+    image = defaultDat();
+    fillField(image, contacts::record.record(0).at, 0xFF);
+    fillField(image, contacts::displayOrder.at, 0xFF);
+    open(image);
+    view->SaveToImage();
+    expectVfosNameNeither();
+}
+
 TEST_F(DpmrView, ButtonsFollowTheirLists)
 {
     open(fullDpmrImage(defaultDat()));

@@ -3,6 +3,7 @@
 #include "image/field_value.h"
 #include "signalling/dpmr/contact_repair.h"
 #include "signalling/dpmr/dpmr_layout.h"
+#include "signalling/dpmr/dpmr_references.h"
 
 #include <algorithm>
 
@@ -73,6 +74,8 @@ void storeGroupList(ImageBytes &image, int list, const std::vector<GroupEntry> &
     for (const GroupEntry &e : allocated)
         if (n < contacts::kGroupListSize && isGroupContact(image, e.number))
             setU8(image, field.byte(n++), uint8_t(e.number));
+    if (n == 0)
+        clearGroupListReferences(image, list);
 }
 
 void addSelectedMembers(GroupListEdit &edit)

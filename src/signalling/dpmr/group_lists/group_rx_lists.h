@@ -27,7 +27,8 @@ struct GroupListEdit
 // List n (1..16): its members that may be members, in order, and the other group contacts in
 // display order. The first entry of each list is selected.
 GroupListEdit loadGroupList(const ImageBytes &image, int list);
-// Writes the allocated entries that may still be members into list n, 0xFF after them.
+// Writes the allocated entries that may still be members into list n, 0xFF after them. A list
+// left with no member is named by no channel in use and no VFO any more.
 void storeGroupList(ImageBytes &image, int list, const std::vector<GroupEntry> &allocated);
 
 // "Add >>" and "Del <<".
