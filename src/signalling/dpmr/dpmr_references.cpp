@@ -7,6 +7,7 @@
 #include "signalling/dpmr/dpmr_layout.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -42,6 +43,15 @@ void removeGroupListMembers(ImageBytes &image, const std::function<bool(int)> &d
         const std::span<uint8_t> members = groupListMembers(image, list);
         const auto end = std::remove_if(members.begin(), members.end(), [&](uint8_t m) { return dead(m); });
         std::fill(end, members.end(), uint8_t(0xFF));
+    }
+}
+
+void clearVfoEmptyGroupLists(ImageBytes &image)
+{
+    for (int vfo = 0; vfo < 2; ++vfo) {
+        uint8_t &list = vfoRecord(image, vfo)[chan::rxGroupList.addr];
+        if (list >= 1 && list <= contacts::kGroupListCount && groupListMembers(std::as_const(image), list).empty())
+            list = 0;
     }
 }
 

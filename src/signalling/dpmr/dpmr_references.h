@@ -15,6 +15,10 @@
 void clearContactReferences(ImageBytes &image, const std::function<bool(int number)> &dead);
 // Group receive lists lose the members for which dead(number) holds; the others keep their order.
 void removeGroupListMembers(ImageBytes &image, const std::function<bool(int number)> &dead);
+// A VFO naming a group receive list without members gets list 0, as the channels do when their
+// list is emptied: the VFO page offers only lists that have members, so it would store 0 at the
+// next save anyway, and a save must be what the following one writes.
+void clearVfoEmptyGroupLists(ImageBytes &image);
 
 // The key number v (1..16) of every channel and VFO becomes newNumber[v]; other values are kept.
 void remapKeyReferences(ImageBytes &image, const std::array<uint8_t, 17> &newNumber);

@@ -192,4 +192,5 @@ void storeContacts(ImageBytes &image, std::vector<ContactRow> &rows, const std::
     clearContactReferences(image, gone);
     removeGroupListMembers(image, [&](int number) { return deleted.count(number) > 0; });
     PruneGroupRxLists(image);
+    clearVfoEmptyGroupLists(image);
 }
