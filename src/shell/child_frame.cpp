@@ -57,9 +57,49 @@ void CMyChildFrame::requestFocus()
     });
 }
 
+void CMyChildFrame::rememberImage()
+{
+    m_seenImage = RadioImage;
+    m_seenParam = ParamBlock;
+}
+
+bool CMyChildFrame::imageChanged() const { return m_seenImage != RadioImage || m_seenParam != ParamBlock; }
+
+void CMyChildFrame::InitialUpdate()
+{
+    m_view->OnInitialUpdate();
+    rememberImage();
+}
+
+void CMyChildFrame::LoadPage()
+{
+    m_view->LoadFromImage();
+    rememberImage();
+}
+
+void CMyChildFrame::catchUpBehindFront()
+{
+    if (!m_inFront && imageChanged())
+        m_view->LoadFromImage();
+}
+
+void CMyChildFrame::StorePage()
+{
+    catchUpBehindFront();
+    m_view->SaveToImage();
+    rememberImage();
+}
+
+void CMyChildFrame::ReloadIfImageChanged()
+{
+    if (imageChanged())
+        LoadPage();
+}
+
 void CMyChildFrame::closeEvent(QCloseEvent *event)
 {
     // The page writes its controls into the image before the frame goes.
+    catchUpBehindFront();
     m_view->OnDestroy();
     emit frameClosing(this);
     QMdiSubWindow::closeEvent(event);

@@ -379,15 +379,17 @@ void CMainFrame::OnWorkMode()
     password.m_strExpected = g_strWorkModeCode;
     if (password.DoModal() != QDialog::Accepted)
         return;
-    CWorkModeDlg dlg(this);
-    if (dlg.DoModal() == QDialog::Accepted && g_bDualMode == 0) {
-        // Which bands stay is decided by the image's entries as they are now, and the band table,
-        // its valid flags and the status pane then show what is left.
-        ReadBandLimits(RadioImage);
-        eraseBandsForSingleMode(RadioImage, g_bandTable);
-        ReadBandLimits(RadioImage);
-        ShowBandText();
-    }
+    writeBehindFrontPage([this] {
+        CWorkModeDlg dlg(this);
+        if (dlg.DoModal() == QDialog::Accepted && g_bDualMode == 0) {
+            // Which bands stay is decided by the image's entries as they are now, and the band table,
+            // its valid flags and the status pane then show what is left.
+            ReadBandLimits(RadioImage);
+            eraseBandsForSingleMode(RadioImage, g_bandTable);
+            ReadBandLimits(RadioImage);
+            ShowBandText();
+        }
+    });
     // The Basic page shows the dual-watch rows by the work mode: it closes (storing) either way,
     // where the build closes it at all.
     if (variant().closesBasicPageAfterWorkMode() && m_activeFrame && m_activeFrame == pageFrame(PageKind::Basic))
@@ -478,7 +480,7 @@ void CMainFrame::OpenPage(PageKind kind)
     frame->show();
     m_mdi->setActiveSubWindow(frame);
     m_creatingFrame = false;
-    view->OnInitialUpdate();
+    frame->InitialUpdate();
     if (info.focusOnCreate)
         frame->requestFocus();
 }
@@ -505,11 +507,14 @@ void CMainFrame::onSubWindowActivated(QMdiSubWindow *window)
     if (!frame || frame == m_activeFrame)
         return;
     // The page left stores its edits before the page shown loads.
-    if (m_activeFrame)
-        m_activeFrame->view()->SaveToImage();
+    if (m_activeFrame) {
+        m_activeFrame->StorePage();
+        m_activeFrame->setInFront(false);
+    }
     m_activeFrame = frame;
+    frame->setInFront(true);
     if (!m_creatingFrame)
-        frame->view()->LoadFromImage();
+        frame->LoadPage();
 }
 
 void CMainFrame::onFrameClosing(CMyChildFrame *frame)
@@ -531,9 +536,9 @@ void CMainFrame::SyncAllPages(bool load)
         if (!frame)
             continue;
         if (load)
-            frame->view()->LoadFromImage();
+            frame->LoadPage();
         else
-            frame->view()->SaveToImage();
+            frame->StorePage();
     }
     if (!load)
         DeriveImageMaps(RadioImage, programDeriveContext());
@@ -543,6 +548,17 @@ void CMainFrame::PrepareTransfer()
 {
     SyncAllPages(false);
     validateImage();
+    if (m_activeFrame)
+        m_activeFrame->ReloadIfImageChanged();
+}
+
+void CMainFrame::writeBehindFrontPage(const std::function<void()> &write)
+{
+    if (m_activeFrame)
+        m_activeFrame->StorePage();
+    write();
+    if (m_activeFrame)
+        m_activeFrame->ReloadIfImageChanged();
 }
 
 void CMainFrame::validateImage()
@@ -692,10 +708,10 @@ void CMainFrame::OnAbout()
 
 void CMainFrame::OnFrequencyRange()
 {
-    if (shellHooks().runFrequencyRange) {
-        shellHooks().runFrequencyRange(this);
-        ShowBandText();
-    }
+    if (!shellHooks().runFrequencyRange)
+        return;
+    writeBehindFrontPage([this] { shellHooks().runFrequencyRange(this); });
+    ShowBandText();
 }
 
 void CMainFrame::OnHelpContents() { ShowHelp(this, 0); }

@@ -48,8 +48,16 @@ public:
 
     // The pass over all open pages: load (true) or store (false); a store pass ends with the
     // derived data.
+    //
+    // How the pages and the image stay consistent: only the page in front holds edits the image has
+    // not seen. Every other open page, before it stores (in this pass, or as its frame closes),
+    // reloads when the image changed since it last loaded or stored, so that no page writes back a
+    // value older than the image. What the main frame writes itself (the derived data and the
+    // validation after a store pass, the Frequency range and Work mode dialogs) comes after the page
+    // in front has stored, and that page then reloads when the image changed.
     void SyncAllPages(bool load);
-    // Stores every page, derives and validates before the image is used.
+    // Stores every page, derives and validates before the image is used; the page in front then
+    // shows the result.
     void PrepareTransfer();
 
     // Page commands.
@@ -127,6 +135,9 @@ private:
     void validateImage();
     // After the image was replaced (file opened, radio read): validated, bands and pages follow it.
     void reloadFromImage();
+    // Runs something of the main frame's own that may write into the image: the page in front stores
+    // its edits first and shows what is there afterwards.
+    void writeBehindFrontPage(const std::function<void()> &write);
     void setCurrentFile(const QString &path);
     static std::array<QString, 3> lockTexts();
     QPoint cascadePosition(QSize size) const;

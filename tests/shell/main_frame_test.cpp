@@ -246,18 +246,27 @@ TEST_F(MainFrameTest, SaveStoresEveryOpenPageAndOpenReloadsThem)
     start("[Setup]\nModel=PX\n");
     m_frame->OpenPage(PageKind::Scan);
     m_frame->OpenPage(PageKind::Basic);
-    view(PageKind::Scan)->setValue(5); // behind the active frame
-    view(PageKind::Basic)->setValue(6);
+    // The page behind the front one stores too: what it shows while the image is as it left it (such
+    // as a correction its load made).
+    view(PageKind::Scan)->setValue(5);
+    const int scanStores = view(PageKind::Scan)->stores;
     const QString path = m_dir.filePath("DATA/one.dat");
     m_frame->PrepareTransfer();
     ASSERT_TRUE(m_frame->SaveParamFile(path));
+    EXPECT_GT(view(PageKind::Scan)->stores, scanStores);
     ParamBytes p{};
     ImageBytes img{};
     ASSERT_TRUE(readParamFile(path, p, img).ok);
     EXPECT_EQ(img[kScanByte], 5);
-    EXPECT_EQ(img[kBasicByte], 6);
     EXPECT_EQ(m_frame->windowTitle(), "PX [ " + QFileInfo(path).absoluteFilePath() + " ]");
     EXPECT_EQ(g_strCurrentPath, QStringLiteral("one.dat"));
+
+    // The page in front stores its edit.
+    view(PageKind::Basic)->setValue(6);
+    m_frame->OnFileSave();
+    ASSERT_TRUE(readParamFile(path, p, img).ok);
+    EXPECT_EQ(img[kBasicByte], 6);
+    EXPECT_EQ(img[kScanByte], 5);
 
     // Open another file: every open page shows its values.
     img[kScanByte] = 15;
@@ -268,6 +277,48 @@ TEST_F(MainFrameTest, SaveStoresEveryOpenPageAndOpenReloadsThem)
     EXPECT_EQ(view(PageKind::Scan)->shown(), 15);
     EXPECT_EQ(view(PageKind::Basic)->shown(), 16);
     EXPECT_EQ(m_frame->windowTitle(), "PX [ " + QFileInfo(other).absoluteFilePath() + " ]");
+}
+
+// Only the page in front holds edits the image has not seen; no other page writes back a value older
+// than the image, and the page in front shows what the main frame itself wrote.
+TEST_F(MainFrameTest, NoPageWritesBackAValueOlderThanTheImage)
+{
+    start("[Setup]\nModel=PX\n");
+    m_frame->OpenPage(PageKind::Scan);
+    m_frame->OpenPage(PageKind::Basic);
+    TestView *scan = view(PageKind::Scan);
+    TestView *basic = view(PageKind::Basic);
+    // What the Scan page shows was changed behind it (as a store of another page repairs the
+    // references it holds): the store pass writes the image's value, and the page shows it.
+    RadioImage[kScanByte] = 33;
+    scan->setValue(7);
+    basic->setValue(6);
+    m_frame->PrepareTransfer();
+    EXPECT_EQ(RadioImage[kBasicByte], 6);
+    EXPECT_EQ(RadioImage[kScanByte], 33);
+    EXPECT_EQ(scan->shown(), 33);
+
+    // So does a page that closes behind the front one.
+    RadioImage[kScanByte] = 77;
+    m_frame->pageFrame(PageKind::Scan)->close();
+    QApplication::processEvents();
+    EXPECT_EQ(RadioImage[kScanByte], 77);
+    EXPECT_EQ(m_frame->pageFrame(PageKind::Basic), m_frame->mdiArea()->activeSubWindow());
+
+    // The Frequency range dialog sees the edit of the page in front, and the page shows what the
+    // dialog wrote; the derived data of a store pass likewise.
+    basic->setValue(8);
+    int seen = -1;
+    shellHooks().runFrequencyRange = [&](QWidget *) {
+        seen = RadioImage[kBasicByte];
+        RadioImage[kBasicByte] = 42;
+    };
+    m_frame->OnFrequencyRange();
+    shellHooks().runFrequencyRange = nullptr;
+    EXPECT_EQ(seen, 8);
+    EXPECT_EQ(basic->shown(), 42);
+    m_frame->PrepareTransfer();
+    EXPECT_EQ(RadioImage[kBasicByte], 42);
 }
 
 TEST_F(MainFrameTest, FailedFileCommandsChangeNothing)
