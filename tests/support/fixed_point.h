@@ -9,6 +9,7 @@
 #include "app/app_globals.h"
 #include "app/program_pages.h"
 #include "image/param_file.h"
+#include "channels/scan/scan_layout.h"
 #include "image/validation.h"
 #include "shell/child_frame.h"
 #include "shell/main_frame.h"
@@ -84,6 +85,13 @@ inline QByteArray validatedRandomFile(unsigned seed)
     if (seed % 2)
         for (uint8_t &b : param)
             b = uint8_t(rng());
+    // Random bytes would leave hardly a channel empty and name a channel with hardly a word: half
+    // the channels are empty, and the scan's references name one of 1..256, in use or not.
+    for (int n = 1; n <= chan::kChannelCount; ++n)
+        if (rng() % 2)
+            image[std::size_t(ChannelOffset(n) + chan::rxFreq.addr + 3)] = 0xFF;
+    for (const FieldSpec *ref : {&scan::specialChannel, &scan::priorityChannel})
+        writeField(image, *ref, uint16_t(1 + rng() % 256));
     ValidateImage(image, defaults);
     QByteArray file(reinterpret_cast<const char *>(param.data()), qsizetype(param.size()));
     file.append(reinterpret_cast<const char *>(image.data()), qsizetype(image.size()));
@@ -192,7 +200,7 @@ protected:
 
     // The program started with ini: Default.dat, generated files and random ones the validation
     // corrected, each saved twice, with another frame in front for each.
-    void checkSecondSavesChangeNothing(const QByteArray &ini, unsigned seeds = 12)
+    void checkSecondSavesChangeNothing(const QByteArray &ini, unsigned seeds = 16)
     {
         ASSERT_NO_FATAL_FAILURE(start(ini));
         QFile f(QStringLiteral(TEST_BIN_DIR "/Default.dat"));
