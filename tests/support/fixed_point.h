@@ -8,8 +8,8 @@
 
 #include "app/app_globals.h"
 #include "app/program_pages.h"
-#include "image/param_file.h"
 #include "channels/scan/scan_layout.h"
+#include "image/param_file.h"
 #include "image/validation.h"
 #include "shell/child_frame.h"
 #include "shell/main_frame.h"

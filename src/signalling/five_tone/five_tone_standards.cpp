@@ -41,8 +41,8 @@ int loadActiveStandard(const ImageBytes &image, ParamBytes &param)
         s = 0;
     const int copied = s == kUserStandard ? kStandardStride : kHeaderSize;
     std::copy_n(fieldPtr(image, activeStandard.at), copied, record(param, s));
-    // A number that names no standard is not copied: the record keeps the number the store gives
-    // the radio's copy, so that a second save finds the record as the first left it.
+    // The record's number is its standard's, also where the radio's copy named none: the store
+    // gives the copy that number, and a second save must find the record as the first left it.
     *record(param, s) = uint8_t(s);
     return s;
 }
