@@ -689,8 +689,10 @@ void CMainFrame::OnRead()
 void CMainFrame::OnWrite()
 {
     PrepareTransfer();
-    if (shellHooks().runTransfer)
-        shellHooks().runTransfer(this, false, tr("Write"));
+    if (!shellHooks().runTransfer)
+        return;
+    // A write stamps the date into the identity block, which the page in front may show.
+    writeBehindFrontPage([this] { shellHooks().runTransfer(this, false, tr("Write")); });
 }
 
 void CMainFrame::OnPort()

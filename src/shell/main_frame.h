@@ -53,8 +53,9 @@ public:
     // not seen. Every other open page, before it stores (in this pass, or as its frame closes),
     // reloads when the image changed since it last loaded or stored, so that no page writes back a
     // value older than the image. What the main frame writes itself (the derived data and the
-    // validation after a store pass, the Frequency range and Work mode dialogs) comes after the page
-    // in front has stored, and that page then reloads when the image changed.
+    // validation after a store pass, the date a radio write stamps, the Frequency range and Work mode
+    // dialogs) comes after the page in front has stored, and that page then reloads when the image
+    // changed.
     void SyncAllPages(bool load);
     // Stores every page, derives and validates before the image is used; the page in front then
     // shows the result.

@@ -319,6 +319,15 @@ TEST_F(MainFrameTest, NoPageWritesBackAValueOlderThanTheImage)
     EXPECT_EQ(basic->shown(), 42);
     m_frame->PrepareTransfer();
     EXPECT_EQ(RadioImage[kBasicByte], 42);
+
+    // What a radio write stamps into the image.
+    shellHooks().runTransfer = [](QWidget *, bool, const QString &) {
+        RadioImage[kBasicByte] = 55;
+        return true;
+    };
+    m_frame->OnWrite();
+    shellHooks().runTransfer = nullptr;
+    EXPECT_EQ(basic->shown(), 55);
 }
 
 TEST_F(MainFrameTest, FailedFileCommandsChangeNothing)
