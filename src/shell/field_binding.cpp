@@ -215,14 +215,6 @@ void FieldBindings::load(ConstImageBlocks blocks, int record)
         loadOne(b, b.field.count > 1 ? b.field.record(record) : b.field, blocks);
 }
 
-bool FieldBindings::editedSinceLoad(const QLineEdit *edit) const
-{
-    for (const Binding &b : m_bindings)
-        if (b.edit == edit)
-            return edit->text() != b.loaded;
-    return false;
-}
-
 void FieldBindings::normaliseEdited()
 {
     for (const Binding &b : m_bindings)

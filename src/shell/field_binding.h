@@ -45,8 +45,6 @@ public:
     // Every bound number edit the user changed since the load brought onto its field, as losing
     // the focus would.
     void normaliseEdited();
-    // Whether the text of a bound edit differs from what the last load showed.
-    bool editedSinceLoad(const QLineEdit *edit) const;
 
 private:
     enum class Kind { Combo, Check, Number, Text, Digits };

@@ -2,11 +2,15 @@
 
 // A file that nobody edits is saved as it was opened: the real program, every page open, a
 // generated parameter file opened and then saved with each page's frame in front in turn. Every
-// save must give the file back byte for byte. Each test program runs it with its own variant.
+// save must give the file back byte for byte. And any file the validation accepts settles at its
+// first save: opening that save and saving it again changes no byte. Each test program runs them
+// with its own variant.
 
 #include "app/app_globals.h"
 #include "app/program_pages.h"
+#include "channels/scan/scan_layout.h"
 #include "image/param_file.h"
+#include "image/validation.h"
 #include "shell/child_frame.h"
 #include "shell/main_frame.h"
 #include "shell/message_box.h"
@@ -23,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <random>
 #include <string>
 
 namespace fixed_point {
@@ -62,6 +67,35 @@ inline std::string differences(const QByteArray &a, const QByteArray &b)
         out += QString::asprintf(" %s%04zX:%02X/%02X", param ? "P" : "", addr, uint8_t(a[i]), uint8_t(b[i]));
     }
     return out.toStdString();
+}
+
+// Random bytes over Default.dat, its band limits kept so that some channels lie in a band, as the
+// validation leaves them: a file it accepts. Odd seeds scramble the program-side block too.
+inline QByteArray validatedRandomFile(unsigned seed)
+{
+    std::mt19937 rng(seed);
+    ParamBytes param{};
+    ImageBytes defaults{};
+    loadDefaultFile(QStringLiteral(TEST_BIN_DIR "/Default.dat"), param, defaults, nullptr);
+    ImageBytes image = defaults;
+    const ImageField bands = region::bandLimits;
+    for (std::size_t i = 0; i < image.size(); ++i)
+        if (i < bands.addr || i >= bands.end())
+            image[i] = uint8_t(rng());
+    if (seed % 2)
+        for (uint8_t &b : param)
+            b = uint8_t(rng());
+    // Random bytes would leave hardly a channel empty and name a channel with hardly a word: half
+    // the channels are empty, and the scan's references name one of 1..256, in use or not.
+    for (int n = 1; n <= chan::kChannelCount; ++n)
+        if (rng() % 2)
+            image[std::size_t(ChannelOffset(n) + chan::rxFreq.addr + 3)] = 0xFF;
+    for (const FieldSpec *ref : {&scan::specialChannel, &scan::priorityChannel})
+        writeField(image, *ref, uint16_t(1 + rng() % 256));
+    ValidateImage(image, defaults);
+    QByteArray file(reinterpret_cast<const char *>(param.data()), qsizetype(param.size()));
+    file.append(reinterpret_cast<const char *>(image.data()), qsizetype(image.size()));
+    return file;
 }
 
 class FixedPoint : public ::testing::Test
@@ -133,6 +167,51 @@ protected:
         checkSavesGiveBack(f.readAll(), "Default.dat");
         for (unsigned seed = 1; seed <= seeds; ++seed)
             checkSavesGiveBack(generated::generatedFile(seed), QByteArray::number(seed).constData());
+    }
+
+    // Opens the file and saves it with the frame of the given place in front; opens that save and
+    // saves it again: the second save must be the first.
+    void checkSecondSaveChangesNothing(const QByteArray &file, int front, const char *what)
+    {
+        SCOPED_TRACE(what);
+        const QString path = m_dir.filePath(QStringLiteral("DATA/settled.dat"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(file);
+        }
+        const QList<QMdiSubWindow *> frames = m_frame->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+        ASSERT_FALSE(frames.isEmpty());
+        QMdiSubWindow *frame = frames[front % frames.size()];
+        QByteArray saved[2];
+        for (QByteArray &save : saved) {
+            ASSERT_TRUE(m_frame->OpenParamFile(path));
+            m_frame->mdiArea()->setActiveSubWindow(frame);
+            QApplication::processEvents();
+            m_frame->OnFileSave();
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            save = f.readAll();
+        }
+        EXPECT_EQ(differences(saved[0], saved[1]), "") << "saved with " << frame->windowTitle().toStdString() << " in front";
+        EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(QStringLiteral(" | ")).toStdString();
+        m_messages.clear();
+    }
+
+    // The program started with ini: Default.dat, generated files and random ones the validation
+    // corrected, each saved twice, with another frame in front for each.
+    void checkSecondSavesChangeNothing(const QByteArray &ini, unsigned seeds = 16)
+    {
+        ASSERT_NO_FATAL_FAILURE(start(ini));
+        QFile f(QStringLiteral(TEST_BIN_DIR "/Default.dat"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        int front = 0;
+        checkSecondSaveChangesNothing(f.readAll(), front++, "Default.dat");
+        for (unsigned seed = 1; seed <= seeds; ++seed) {
+            const std::string what = std::to_string(seed);
+            checkSecondSaveChangesNothing(generated::generatedFile(seed), front++, ("generated " + what).c_str());
+            checkSecondSaveChangesNothing(validatedRandomFile(seed), front++, ("random " + what).c_str());
+        }
     }
 
     QTemporaryDir m_dir;

@@ -10,4 +10,9 @@ TEST_F(FixedPoint, EverySaveOfAnUneditedChineseFileGivesItBack)
     checkDefaultAndGeneratedFiles("[Setup]\nModel=PX-2000\nCompanyIndex=2\n");
 }
 
+TEST_F(FixedPoint, AChineseFileTheValidationAcceptsSettlesAtItsFirstSave)
+{
+    checkSecondSavesChangeNothing("[Setup]\nModel=PX-2000\nCompanyIndex=2\n");
+}
+
 } // namespace

@@ -21,10 +21,9 @@ std::vector<int> channelChoices(const ImageBytes &image)
 
 int channelEntry(const std::vector<int> &choices, uint16_t ref)
 {
-    if (!isChannelNumber(ref))
-        return 0;
+    // The choices hold only channels 1..256: 0xFFFF and any other number find none.
     const auto it = std::find(choices.begin(), choices.end(), int(ref));
-    return it == choices.end() ? -1 : 1 + int(it - choices.begin());
+    return it == choices.end() ? 0 : 1 + int(it - choices.begin());
 }
 
 uint16_t channelRef(const std::vector<int> &choices, int entry)

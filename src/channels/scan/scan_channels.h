@@ -10,9 +10,9 @@ namespace scan {
 
 // The channels in use, in channel order.
 std::vector<int> channelChoices(const ImageBytes &image);
-// The entry a stored reference selects: 0 ("None") for 0xFFFF and anything outside 1..256, the
-// entry of exactly that channel, or -1 when the channel is not in use (the list then shows no
-// selection and stores none).
+// The entry a stored reference selects: the entry of exactly that channel, else 0 ("None"), also
+// for a channel not in use, so that the special channel's move off "None" happens at the load and
+// the first save already stores what every later one does.
 int channelEntry(const std::vector<int> &choices, uint16_t ref);
 // What an entry stores: the channel, or 0xFFFF for "None" and no selection.
 uint16_t channelRef(const std::vector<int> &choices, int entry);

@@ -41,6 +41,9 @@ int loadActiveStandard(const ImageBytes &image, ParamBytes &param)
         s = 0;
     const int copied = s == kUserStandard ? kStandardStride : kHeaderSize;
     std::copy_n(fieldPtr(image, activeStandard.at), copied, record(param, s));
+    // The record's number is its standard's, also where the radio's copy named none: the store
+    // gives the copy that number, and a second save must find the record as the first left it.
+    *record(param, s) = uint8_t(s);
     return s;
 }
 
@@ -73,15 +76,6 @@ bool codeDigitRefused(QChar c, const std::array<bool, 16> &toned, int repeatDigi
 {
     const int digit = c.isNull() ? -1 : QStringLiteral("0123456789ABCDEF").indexOf(c);
     return digit < 0 || !toned[std::size_t(digit)] || digit == repeatDigit;
-}
-
-QString selfIdDigits(const QString &text)
-{
-    QString digits;
-    for (QChar c : text)
-        if (c >= u'0' && c <= u'9')
-            digits += c;
-    return digits;
 }
 
 QString checkContactAlias(const QString &text, const QString &previous, int n)

@@ -26,7 +26,7 @@ extern const std::array<StandardTones, 15> kStockTones;
 
 // The standard in use as the radio's copy names it (above 15: the first). Its header (and, for
 // the user's standard, its tones too) goes into its record, so that a stock standard keeps its own
-// tones.
+// tones; the record's number is the standard's own.
 int loadActiveStandard(const ImageBytes &image, ParamBytes &param);
 // Standard s's record becomes the radio's copy, its number s whatever the record held.
 void storeActiveStandard(ImageBytes &image, const ParamBytes &param, int s);
@@ -47,8 +47,6 @@ DigitLetters KeepDigitsDistinct(DigitLetters letters);
 // digit, not one whose tone is empty on the page (toned[digit] false) and not the Repeat digit
 // (repeatDigit 10..15, or -1).
 bool codeDigitRefused(QChar c, const std::array<bool, 16> &toned, int repeatDigit);
-// The Self ID keeps its decimal digits only.
-QString selfIdDigits(const QString &text);
 
 // A contact's alias is never left empty: the text it had before, else "5T-%02d" of contact n + 1.
 QString checkContactAlias(const QString &text, const QString &previous, int n);

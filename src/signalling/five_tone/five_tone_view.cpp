@@ -250,11 +250,10 @@ void CT5View::LoadFromImage()
 
 void CT5View::SaveToImage()
 {
-    // What the user changed is brought onto its field first, as leaving it would; an ID from the
-    // image keeps its letters (the radio sends them) unless the user edited it.
+    // What the user changed is brought onto its field first, as leaving it would. The own ID takes
+    // only digits as typed, but every character it shows is stored, so the letters of an ID from
+    // the image (the radio sends them) stay when a digit is added.
     bindings().normaliseEdited();
-    if (bindings().editedSinceLoad(m_selfId))
-        m_selfId->setText(selfIdDigits(m_selfId->text()));
     if (m_code->hasFocus())
         CheckContactCode();
     StoreActiveStandard();

@@ -49,7 +49,7 @@ TEST(ScanChannels, OnlyChannelsInUseAndOnlyExactly)
         uint16_t ref;
         int entry;
     };
-    for (const RefCase c : {RefCase{0xFFFF, 0}, {0, 0}, {5, -1}, {50, 2}, {256, 3}, {300, 0}}) {
+    for (const RefCase c : {RefCase{0xFFFF, 0}, {0, 0}, {5, 0}, {50, 2}, {256, 3}, {300, 0}}) {
         SCOPED_TRACE(c.ref);
         EXPECT_EQ(scan::channelEntry(choices, c.ref), c.entry);
     }
@@ -65,11 +65,13 @@ struct ScanCase
 
 constexpr ScanCase scanCases[] = {
     {"remain time off the half second, priority 256, special channel not in use", "01 1B A5 05 5A A5 5A 55 00 01 05 00",
-     "Carrier|2.5|0.5|Last Ch||256|Off|On", "01 19 A5 05 5A A5 5A 55 00 01 FF FF"},
+     "Carrier|2.5|0.5|Last Ch|None|256|Off|On", "01 19 A5 05 5A A5 5A 55 00 01 FF FF"},
     {"everything outside its range", "07 78 A5 00 5A A5 5A FE 2C 01 00 00",
      "Carrier|3.0|3.0|Special Ch|3|None|On|Off", "01 1E A5 1E 5A A5 5A BE FF FF 03 00"},
     {"channel 50, and 5 that is not in use", "02 64 A5 32 5A A5 5A 3C 05 00 32 00",
-     "Search|10.0|5.0|Scan enter ch|50||Off|Off", "02 64 A5 32 5A A5 5A 3C FF FF 32 00"},
+     "Search|10.0|5.0|Scan enter ch|50|None|Off|Off", "02 64 A5 32 5A A5 5A 3C FF FF 32 00"},
+    {"\"Special Ch\" naming channel 200, not in use: the first channel in use, already at the first store",
+     "01 1E A5 1E 5A A5 5A 80 FF FF C8 00", "Carrier|3.0|3.0|Special Ch|3|None|Off|Off", "01 1E A5 1E 5A A5 5A 80 FF FF 03 00"},
     {"no channels named", "00 05 A5 01 5A A5 5A 00 FF FF FF FF", "Time|0.5|0.1|Scan enter ch|None|None|Off|Off",
      "00 05 A5 01 5A A5 5A 00 FF FF FF FF"},
 };

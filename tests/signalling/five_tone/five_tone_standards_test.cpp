@@ -108,8 +108,18 @@ TEST(FiveToneStandards, TheActiveCopyAndItsRecord)
     EXPECT_EQ(loadActiveStandard(image, block), 3);
     EXPECT_EQ(recordByte(3, 7), 0x11);
     EXPECT_EQ(recordByte(3, 8), 0x22);
-    image[standardNumber.at.addr] = 16;
-    EXPECT_EQ(loadActiveStandard(image, block), 0) << "no such standard: the first";
+    for (uint8_t number : {uint8_t(16), uint8_t(0xFF)}) {
+        SCOPED_TRACE(number);
+        image[standardNumber.at.addr] = number;
+        EXPECT_EQ(loadActiveStandard(image, block), 0) << "no such standard: the first";
+        EXPECT_EQ(recordByte(0, 0), 0) << "the record keeps the number the store gives the radio's copy";
+        EXPECT_EQ(recordByte(0, 1), 0x11);
+        storeActiveStandard(image, block, 0);
+        EXPECT_EQ(image[standardNumber.at.addr], 0);
+        const ParamBytes before = block;
+        loadActiveStandard(image, block);
+        EXPECT_TRUE(block == before) << "a second load changes no record";
+    }
 
     // A record whose number byte is wrong still makes CCITT the radio's standard.
     WriteFiveToneStandards(block);
@@ -155,7 +165,6 @@ TEST(FiveToneDigits, CodeFilterAndContactRules)
         SCOPED_TRACE(c.c);
         EXPECT_EQ(codeDigitRefused(QLatin1Char(c.c), toned, repeat), c.refused);
     }
-    EXPECT_EQ(selfIdDigits(QStringLiteral("12AB3")), "123");
 
     EXPECT_EQ(checkContactAlias(QString(), QStringLiteral("Old"), 3), "Old");
     EXPECT_EQ(checkContactAlias(QString(), QString(), 3), "5T-04");

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 using namespace fiveTone;
 namespace param = fiveToneParam;
@@ -115,10 +116,10 @@ TEST_F(FiveTonePage, TonesAndCodesShownAndStored)
 }
 
 // A store first brings what is typed onto its field, as leaving it would, and a list without a
-// selection stores 0.
+// selection stores 0. An own ID edited by the user keeps the letters it was loaded with.
 TEST_F(FiveTonePage, StoreWritesWhatThePageShows)
 {
-    const uint8_t hex[] = {1, 2, 10, 11, 0xFF};
+    const uint8_t hex[] = {1, 10, 2, 0xFF};
     std::copy(std::begin(hex), std::end(hex), RadioImage.begin() + selfId.at.addr);
     RadioImage[standardGroup.at.addr] = 5;   // no letter
     RadioImage[decodeResponse.at.addr] = 7;
@@ -128,14 +129,18 @@ TEST_F(FiveTonePage, StoreWritesWhatThePageShows)
     view->timingSpin(0)->edit()->setText(QStringLiteral("125"));
     view->timingSpin(1)->edit()->setText(QStringLiteral("3000"));
     view->autoResetSpin()->edit()->setText(QStringLiteral("300"));
-    view->selfIdEdit()->setText(view->selfIdEdit()->text() + QStringLiteral("3"));
+    // The own ID takes only digits as typed; the letter it came with stays.
+    EXPECT_EQ(view->selfIdEdit()->text(), "1A2");
+    view->selfIdEdit()->setFocus();
+    view->selfIdEdit()->end(false);
+    text_entry::typeText(view->selfIdEdit(), QStringLiteral("b3"));
+    EXPECT_EQ(view->selfIdEdit()->text(), "1A23");
     view->SaveToImage();
     EXPECT_EQ(RadioImage[preCarrierTime.at.addr], 12);
     EXPECT_EQ(RadioImage[firstExpand.at.addr], 10);
     EXPECT_EQ(RadioImage[autoResetTime.at.addr], 10);
-    EXPECT_EQ(RadioImage[selfId.at.addr + 2], 3) << "an edited own ID keeps its decimal digits";
-    EXPECT_EQ(RadioImage[selfId.at.addr + 1], 2);
-    EXPECT_EQ(RadioImage[selfId.at.addr + 3], 0xFF);
+    const std::vector<uint8_t> ownId(RadioImage.begin() + selfId.at.addr, RadioImage.begin() + selfId.at.end());
+    EXPECT_EQ(ownId, (std::vector<uint8_t>{1, 10, 2, 3, 0xFF, 0xFF, 0xFF, 0xFF})) << "every character as its digit";
     EXPECT_EQ(RadioImage[standardGroup.at.addr], 0);
     EXPECT_EQ(RadioImage[decodeResponse.at.addr], 0);
     EXPECT_EQ(RadioImage[infoFunction.at.addr], 0);

@@ -122,7 +122,8 @@ TEST(ContactList, AddTakesTheFirstFreeNameNumberAndRecord)
 
 // Stores write the rows sorted, numbers padded and the type's bits, and every reference of a channel
 // in use to a contact that no longer exists, or that was deleted since the last store, names no
-// contact. An empty channel keeps its record as a new channel has it.
+// contact; a channel or VFO naming a group list left empty names none. An empty channel keeps its
+// record as a new channel has it.
 TEST(ContactList, StoreRepairsEveryReferenceAlsoToAReusedNumber)
 {
     ImageBytes image = blankImage();
@@ -144,6 +145,8 @@ TEST(ContactList, StoreRepairsEveryReferenceAlsoToAReusedNumber)
     channelByte(image, 3, chan::contact) = 9;       // never existed
     channelByte(image, 4, chan::contact) = 0xFF;
     vfoByte(image, 1, chan::contact) = 2;
+    vfoByte(image, 0, chan::rxGroupList) = 2;
+    vfoByte(image, 1, chan::rxGroupList) = 1;
     putOneKey(image, 0, oneKey::kDigital, 2, 1, 0);
     putOneKey(image, 1, oneKey::kAnalog, 2, 1, 0);   // a DTMF row, not a contact
 
@@ -182,6 +185,8 @@ TEST(ContactList, StoreRepairsEveryReferenceAlsoToAReusedNumber)
     EXPECT_EQ(channelByte(image, 4, chan::rxGroupList), 0) << "list 4 was empty";
     EXPECT_EQ(channelByte(image, 5, chan::contact), 2) << "an empty channel is no reference";
     EXPECT_EQ(channelByte(image, 6, chan::rxGroupList), 2);
+    EXPECT_EQ(vfoByte(image, 0, chan::rxGroupList), 0) << "a VFO too, whose list was left empty";
+    EXPECT_EQ(vfoByte(image, 1, chan::rxGroupList), 1);
 
     // A second store of the same rows changes nothing.
     const ImageBytes once = image;
