@@ -2,7 +2,6 @@
 // on one page, another frame in front at the save. The file must hold what the deletion repaired,
 // whatever frame is in front, and saving the saved file again changes nothing.
 
-#include "app/program_pages.h"
 #include "channels/band_range/freq_range_dlg.h"
 #include "channels/channel_list/program_view.h"
 #include "channels/boot/boot_layout.h"
@@ -12,7 +11,6 @@
 #include "settings/alarm/alarm_layout.h"
 #include "shell/flex_grid.h"
 #include "shell/main_frame.h"
-#include "shell/message_box.h"
 #include "signalling/dpmr/contacts/contact_list_dlg.h"
 #include "signalling/dpmr/dpmr_param_view.h"
 #include "signalling/dpmr/encrypt/encrypt_dlg.h"
@@ -21,18 +19,14 @@
 #include "signalling/grid/grid_ctrl_ui.h"
 #include "support/fixed_point.h"
 #include "support/modal_answers.h"
-#include "support/program_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -45,48 +39,40 @@ struct Expected
     std::vector<uint8_t> bytes;
 };
 
-class PageConsistency : public ::testing::Test
+class PageConsistency : public fixed_point::FixedPoint
 {
 public:
     void start()
     {
-        ASSERT_NO_FATAL_FAILURE(setUpProgramFolder(m_dir.path(), "[Setup]\nModel=PX-2000\nCompanyIndex=7\n"));
-        RegisterProgramPages();
+        ASSERT_NO_FATAL_FAILURE(FixedPoint::start("[Setup]\nModel=PX-2000\nCompanyIndex=7\n", false));
         installFrequencyRangeDialog();
-        setMessageResponder([this](const QString &, const QString &text, QMessageBox::StandardButtons) {
-            m_messages << text;
-            return QMessageBox::Ok;
-        });
-        m_frame = std::make_unique<CMainFrame>();
-        m_frame->PruneEditMenu();
-        m_frame->resize(1280, 900);
-        m_frame->show();
-        QApplication::processEvents();
     }
 
     void TearDown() override
     {
-        m_frame.reset();
-        setMessageResponder(nullptr);
+        FixedPoint::TearDown();
         g_bBandEditUnlocked = 0;
     }
 
-    QString path(const char *name) const { return m_dir.filePath(QStringLiteral("DATA/") + QLatin1String(name)); }
-
     void open(const ImageBytes &image)
     {
-        ASSERT_TRUE(writeParamFile(path("scenario.dat"), ParamBlock, image).ok);
-        ASSERT_TRUE(m_frame->OpenParamFile(path("scenario.dat")));
+        ASSERT_TRUE(writeParamFile(dataPath("scenario.dat"), ParamBlock, image).ok);
+        ASSERT_TRUE(m_frame->OpenParamFile(dataPath("scenario.dat")));
+    }
+
+    // The frame closed where it stands, behind the one in front.
+    void closeFrame(PageKind kind)
+    {
+        m_frame->pageFrame(kind)->close();
+        QApplication::processEvents();
     }
 
     // File > Save As with the current page in front.
     QByteArray saveAs(const char *name)
     {
         m_frame->PrepareTransfer();
-        EXPECT_TRUE(m_frame->SaveParamFile(path(name)));
-        QFile f(path(name));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
+        EXPECT_TRUE(m_frame->SaveParamFile(dataPath(name)));
+        return readFile(dataPath(name));
     }
 
     template <class View>
@@ -164,9 +150,6 @@ public:
         EXPECT_TRUE(answers.done());
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<CMainFrame> m_frame;
-    QStringList m_messages;
 };
 
 ImageBytes defaultImage()
@@ -299,16 +282,14 @@ TEST_F(PageConsistency, ReferencesFollowWhatAnotherPageChangedWhateverFrameIsInF
         {"the One Key contact deleted, the Basic frame closed behind", oneKeyCall, {PageKind::Basic, PageKind::Dpmr},
          [](PageConsistency &t) {
              t.deleteContact(1);
-             t.m_frame->pageFrame(PageKind::Basic)->close();
-             QApplication::processEvents();
+             t.closeFrame(PageKind::Basic);
          },
          {PageKind::Dpmr},
          {{oneKey::entry.record(0).at.addr, {oneKey::kDigital, 0, oneKey::kMessageCall, 2}}}},
         {"the One Key message deleted, the Basic frame closed behind", oneKeyCall, {PageKind::Basic, PageKind::Dpmr},
          [](PageConsistency &t) {
              t.deleteOutboxSlot(1);
-             t.m_frame->pageFrame(PageKind::Basic)->close();
-             QApplication::processEvents();
+             t.closeFrame(PageKind::Basic);
          },
          {PageKind::Dpmr},
          {{oneKey::entry.record(0).at.addr, {oneKey::kDigital, 2, oneKey::kMessageCall, 0}},
@@ -344,7 +325,7 @@ TEST_F(PageConsistency, ReferencesFollowWhatAnotherPageChangedWhateverFrameIsInF
                 EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), e.bytes) << QString::asprintf("at %04X", e.addr).toStdString();
             }
             // Opened again and saved: nothing changes.
-            ASSERT_TRUE(m_frame->OpenParamFile(path("first.dat")));
+            ASSERT_TRUE(m_frame->OpenParamFile(dataPath("first.dat")));
             EXPECT_EQ(fixed_point::differences(saved, saveAs("second.dat")), "");
             m_frame.reset();
         }
@@ -374,10 +355,10 @@ TEST_F(PageConsistency, AVfoLeftOutsideEveryBandFollowsTheBandsWhateverFrameIsIn
         ASSERT_GE(first, 0);
         ImageBytes out{};
         ParamBytes param{};
-        ASSERT_TRUE(readParamFile(path("first.dat"), param, out).ok);
+        ASSERT_TRUE(readParamFile(dataPath("first.dat"), param, out).ok);
         for (int vfo = 0; vfo < 2; ++vfo)
             EXPECT_GE(FindBand(int(DecodeBcdFrequency(vfoRecord(out, vfo) + chan::rxFreq.addr))), 0) << "VFO " << vfo;
-        ASSERT_TRUE(m_frame->OpenParamFile(path("first.dat")));
+        ASSERT_TRUE(m_frame->OpenParamFile(dataPath("first.dat")));
         EXPECT_EQ(fixed_point::differences(saved, saveAs("second.dat")), "");
         saves.push_back(saved);
         m_frame.reset();

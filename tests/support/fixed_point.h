@@ -101,7 +101,8 @@ inline QByteArray validatedRandomFile(unsigned seed)
 class FixedPoint : public ::testing::Test
 {
 protected:
-    void start(const QByteArray &ini)
+    // The program started with ini; with every page open unless told otherwise.
+    void start(const QByteArray &ini, bool everyPage = true)
     {
         ASSERT_NO_FATAL_FAILURE(setUpProgramFolder(m_dir.path(), ini));
         RegisterProgramPages();
@@ -114,7 +115,7 @@ protected:
         m_frame->PruneEditMenu();
         m_frame->resize(1280, 900);
         m_frame->show();
-        for (int k = 0; k < kPageKindCount; ++k)
+        for (int k = 0; everyPage && k < kPageKindCount; ++k)
             m_frame->OpenPage(PageKind(k));
         QApplication::processEvents();
     }
@@ -125,16 +126,29 @@ protected:
         setMessageResponder(nullptr);
     }
 
+    QString dataPath(const char *name) const { return m_dir.filePath(QStringLiteral("DATA/") + QLatin1String(name)); }
+
+    // A file of the DATA folder, written or read whole.
+    void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    static QByteArray readFile(const QString &path)
+    {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        return f.readAll();
+    }
+    static QByteArray defaultDatFile() { return readFile(QStringLiteral(TEST_BIN_DIR "/Default.dat")); }
+
     // Opens the file and saves it with each open frame in front; every save must be the file.
     void checkSavesGiveBack(const QByteArray &file, const char *what)
     {
         SCOPED_TRACE(what);
-        const QString path = m_dir.filePath(QStringLiteral("DATA/generated.dat"));
-        {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(file);
-        }
+        const QString path = dataPath("generated.dat");
+        ASSERT_NO_FATAL_FAILURE(writeFile(path, file));
         ASSERT_TRUE(m_frame->OpenParamFile(path));
         const QList<QMdiSubWindow *> frames = m_frame->mdiArea()->subWindowList(QMdiArea::CreationOrder);
         ASSERT_FALSE(frames.isEmpty());
@@ -144,10 +158,8 @@ protected:
             m_frame->mdiArea()->setActiveSubWindow(frame);
             QApplication::processEvents();
             m_frame->OnFileSave();
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             // The same difference after every save is told once.
-            const std::string now = differences(file, f.readAll());
+            const std::string now = differences(file, readFile(path));
             if (now != last) {
                 EXPECT_EQ(now, "") << "saved with " << title.toStdString() << " in front";
             }
@@ -162,9 +174,7 @@ protected:
     void checkDefaultAndGeneratedFiles(const QByteArray &ini, unsigned seeds = 24)
     {
         ASSERT_NO_FATAL_FAILURE(start(ini));
-        QFile f(QStringLiteral(TEST_BIN_DIR "/Default.dat"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        checkSavesGiveBack(f.readAll(), "Default.dat");
+        checkSavesGiveBack(defaultDatFile(), "Default.dat");
         for (unsigned seed = 1; seed <= seeds; ++seed)
             checkSavesGiveBack(generated::generatedFile(seed), QByteArray::number(seed).constData());
     }
@@ -174,12 +184,8 @@ protected:
     void checkSecondSaveChangesNothing(const QByteArray &file, int front, const char *what)
     {
         SCOPED_TRACE(what);
-        const QString path = m_dir.filePath(QStringLiteral("DATA/settled.dat"));
-        {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(file);
-        }
+        const QString path = dataPath("settled.dat");
+        ASSERT_NO_FATAL_FAILURE(writeFile(path, file));
         const QList<QMdiSubWindow *> frames = m_frame->mdiArea()->subWindowList(QMdiArea::CreationOrder);
         ASSERT_FALSE(frames.isEmpty());
         QMdiSubWindow *frame = frames[front % frames.size()];
@@ -189,9 +195,7 @@ protected:
             m_frame->mdiArea()->setActiveSubWindow(frame);
             QApplication::processEvents();
             m_frame->OnFileSave();
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            save = f.readAll();
+            save = readFile(path);
         }
         EXPECT_EQ(differences(saved[0], saved[1]), "") << "saved with " << frame->windowTitle().toStdString() << " in front";
         EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(QStringLiteral(" | ")).toStdString();
@@ -203,10 +207,8 @@ protected:
     void checkSecondSavesChangeNothing(const QByteArray &ini, unsigned seeds = 16)
     {
         ASSERT_NO_FATAL_FAILURE(start(ini));
-        QFile f(QStringLiteral(TEST_BIN_DIR "/Default.dat"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         int front = 0;
-        checkSecondSaveChangesNothing(f.readAll(), front++, "Default.dat");
+        checkSecondSaveChangesNothing(defaultDatFile(), front++, "Default.dat");
         for (unsigned seed = 1; seed <= seeds; ++seed) {
             const std::string what = std::to_string(seed);
             checkSecondSaveChangesNothing(generated::generatedFile(seed), front++, ("generated " + what).c_str());
