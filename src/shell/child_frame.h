@@ -52,7 +52,6 @@ public:
     void ReloadIfImageChanged();
     // Set by the main frame as the frames come to the front and go behind.
     void setInFront(bool front) { m_inFront = front; }
-    bool inFront() const { return m_inFront; }
 
 signals:
     void frameClosing(CMyChildFrame *frame);

@@ -691,8 +691,10 @@ void CMainFrame::OnWrite()
     PrepareTransfer();
     if (!shellHooks().runTransfer)
         return;
+    shellHooks().runTransfer(this, false, tr("Write"));
     // A write stamps the date into the identity block, which the page in front may show.
-    writeBehindFrontPage([this] { shellHooks().runTransfer(this, false, tr("Write")); });
+    if (m_activeFrame)
+        m_activeFrame->ReloadIfImageChanged();
 }
 
 void CMainFrame::OnPort()

@@ -17,6 +17,7 @@
 #include "shell/page_kinds.h"
 #include "image/region_info.h"
 #include "support/generated_image.h"
+#include "support/page_round_trip.h"
 #include "support/program_folder.h"
 
 #include <gtest/gtest.h>
@@ -78,10 +79,7 @@ inline QByteArray validatedRandomFile(unsigned seed)
     ImageBytes defaults{};
     loadDefaultFile(QStringLiteral(TEST_BIN_DIR "/Default.dat"), param, defaults, nullptr);
     ImageBytes image = defaults;
-    const ImageField bands = region::bandLimits;
-    for (std::size_t i = 0; i < image.size(); ++i)
-        if (i < bands.addr || i >= bands.end())
-            image[i] = uint8_t(rng());
+    page_round_trip::randomiseOutsideBandLimits(image, rng);
     if (seed % 2)
         for (uint8_t &b : param)
             b = uint8_t(rng());

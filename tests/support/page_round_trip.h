@@ -33,15 +33,21 @@ inline ImageBytes defaultDat()
     return image;
 }
 
-// Random bytes over Default.dat's band limits, so that some channels lie in a band.
-inline ImageBytes randomImage(unsigned seed)
+// Every byte of image random but the band limits, so that some channels lie in a band.
+inline void randomiseOutsideBandLimits(ImageBytes &image, std::mt19937 &rng)
 {
-    std::mt19937 rng(seed);
-    ImageBytes image = defaultDat();
     const ImageField bands = region::bandLimits;
     for (std::size_t i = 0; i < image.size(); ++i)
         if (i < bands.addr || i >= bands.end())
             image[i] = uint8_t(rng());
+}
+
+// Random bytes over Default.dat's band limits.
+inline ImageBytes randomImage(unsigned seed)
+{
+    std::mt19937 rng(seed);
+    ImageBytes image = defaultDat();
+    randomiseOutsideBandLimits(image, rng);
     return image;
 }
 
