@@ -23,6 +23,7 @@
 #include "shell/password_dlg.h"
 #include "shell/port_setting_dlg.h"
 #include "shell/print_layout.h"
+#include "shell/view_state.h"
 #include "variants/variant.h"
 
 #include <QAction>
@@ -546,19 +547,32 @@ void CMainFrame::SyncAllPages(bool load)
 
 void CMainFrame::PrepareTransfer()
 {
-    SyncAllPages(false);
-    validateImage();
-    if (m_activeFrame)
-        m_activeFrame->ReloadIfImageChanged();
+    keepFrontPageLook([this] {
+        SyncAllPages(false);
+        validateImage();
+        if (m_activeFrame)
+            m_activeFrame->ReloadIfImageChanged();
+    });
 }
 
 void CMainFrame::writeBehindFrontPage(const std::function<void()> &write)
 {
-    if (m_activeFrame)
-        m_activeFrame->StorePage();
-    write();
-    if (m_activeFrame)
-        m_activeFrame->ReloadIfImageChanged();
+    keepFrontPageLook([this, &write] {
+        if (m_activeFrame)
+            m_activeFrame->StorePage();
+        write();
+        if (m_activeFrame)
+            m_activeFrame->ReloadIfImageChanged();
+    });
+}
+
+void CMainFrame::keepFrontPageLook(const std::function<void()> &work)
+{
+    const QPointer<CMyChildFrame> front = m_activeFrame;
+    const PageViewState look = front ? PageViewState::capture(front->view()) : PageViewState{};
+    work();
+    if (front && front == m_activeFrame)
+        look.restore();
 }
 
 void CMainFrame::validateImage()
@@ -691,10 +705,12 @@ void CMainFrame::OnWrite()
     PrepareTransfer();
     if (!shellHooks().runTransfer)
         return;
-    shellHooks().runTransfer(this, false, tr("Write"));
-    // A write stamps the date into the identity block, which the page in front may show.
-    if (m_activeFrame)
-        m_activeFrame->ReloadIfImageChanged();
+    keepFrontPageLook([this] {
+        shellHooks().runTransfer(this, false, tr("Write"));
+        // A write stamps the date into the identity block, which the page in front may show.
+        if (m_activeFrame)
+            m_activeFrame->ReloadIfImageChanged();
+    });
 }
 
 void CMainFrame::OnPort()

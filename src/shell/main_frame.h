@@ -55,7 +55,7 @@ public:
     // value older than the image. What the main frame writes itself (the derived data and the
     // validation after a store pass, the date a radio write stamps, the Frequency range and Work mode
     // dialogs) comes after the page in front has stored, and that page then reloads when the image
-    // changed.
+    // changed. It keeps how it looked (tab, current cell, selections, scrolling) through all of it.
     void SyncAllPages(bool load);
     // Stores every page, derives and validates before the image is used; the page in front then
     // shows the result.
@@ -139,6 +139,9 @@ private:
     // Runs something of the main frame's own that may write into the image: the page in front stores
     // its edits first and shows what is there afterwards.
     void writeBehindFrontPage(const std::function<void()> &write);
+    // Runs work, which stores the page in front and may reload it, and leaves that page looking as it
+    // did: the same tab, current cell, selected rows and scroll position.
+    void keepFrontPageLook(const std::function<void()> &work);
     void setCurrentFile(const QString &path);
     static std::array<QString, 3> lockTexts();
     QPoint cascadePosition(QSize size) const;

@@ -119,19 +119,22 @@ public:
         outbox->deleteButton()->click();
     }
 
-    // The Channel page: channel n emptied by clearing its receive frequency.
-    void deleteChannel(int n)
+    // The Channel page: text typed as channel n's receive frequency.
+    CProgramView *typeReceiveFrequency(int n, const QString &text)
     {
         auto *channels = page<CProgramView>(PageKind::Channel);
         channels->grid()->setFocus();
         QApplication::processEvents();
         channels->grid()->setCurrentFlexCell(n, 1);
         channels->PlaceCellEditor();
-        ASSERT_FALSE(channels->freqEditor()->isHidden());
-        channels->freqEditor()->clear();
+        EXPECT_FALSE(channels->freqEditor()->isHidden());
+        channels->freqEditor()->setText(text);
         channels->EndCellEdit();
-        ASSERT_TRUE(channels->rowAt(n).isEmpty());
+        return channels;
     }
+
+    // The Channel page: channel n emptied by clearing its receive frequency.
+    void deleteChannel(int n) { ASSERT_TRUE(typeReceiveFrequency(n, QString())->rowAt(n).isEmpty()); }
 
     // Edit > Frequency range, unlocked: band b's receive lower limit cleared, which drops the band.
     void dropBand(int b)
@@ -305,6 +308,17 @@ TEST_F(PageConsistency, ReferencesFollowWhatAnotherPageChangedWhateverFrameIsInF
           {alarms::revertChannel.at.addr, {0x00, 0x00}},
           {alarms::analogRevertChannel.at.addr, {0xFF, 0xFF}},
           {boot::bootChannelA.at.addr, {lo(1), 0x00}}}},
+        {"channel 9 made in the list after contact 1, the only member of list 1, was deleted", twoContacts,
+         {PageKind::Channel, PageKind::Dpmr},
+         [](PageConsistency &t) {
+             t.deleteContact(0);
+             t.closeFrame(PageKind::Dpmr);
+             ASSERT_TRUE(t.page<CProgramView>(PageKind::Channel)->rowAt(9).isEmpty());
+             ASSERT_FALSE(t.typeReceiveFrequency(9, QStringLiteral("441.5"))->rowAt(9).isEmpty());
+         },
+         {PageKind::Channel, PageKind::Vfo},
+         {{ChannelOffset(9) + chan::contact.addr, {chan::kContactNone}},
+          {ChannelOffset(9) + chan::rxGroupList.addr, {0x00}}}},
     };
 
     for (const Scenario &s : scenarios) {

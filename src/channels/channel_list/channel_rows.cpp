@@ -5,6 +5,8 @@
 #include "channels/frequency_entry.h"
 #include "image/band_table.h"
 #include "image/encodings.h"
+#include "signalling/dpmr/contact_repair.h"
+#include "signalling/dpmr/dpmr_layout.h"
 
 #include <QCoreApplication>
 
@@ -151,9 +153,18 @@ void writeChannelRow(ImageBytes &image, int n, const ChannelRow &row)
         SetChannelDefaults(image, n);
         return;
     }
-    bringChannelToLife(image, n);
+    const bool cameIntoUse = bringChannelToLife(image, n);
     const ChannelRecord &v = *row.record;
     ChannelRecord r = readChannel(image, n);
+    if (cameIntoUse) {
+        // The empty-channel record names contact 1 and group list 1; a channel that comes into use
+        // names them only where they exist, as the edit dialog shows and stores it.
+        if (!isListedContact(image, r.contact))
+            r.contact = 0;
+        if (r.rxGroupList >= 1 && r.rxGroupList <= contacts::kGroupListCount
+            && groupListMembers(image, r.rxGroupList).empty())
+            r.rxGroupList = 0;
+    }
 
     // A frequency too wide for 8 digits is refused by the codec, which leaves its bytes alone.
     r.rxFreq = v.rxFreq;

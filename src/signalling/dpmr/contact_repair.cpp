@@ -69,6 +69,12 @@ std::vector<int> readContactDisplayOrder(const ImageBytes &image)
     return order;
 }
 
+bool isListedContact(const ImageBytes &image, int number)
+{
+    const std::vector<int> order = readContactDisplayOrder(image);
+    return std::find(order.begin(), order.end(), number - 1) != order.end();
+}
+
 bool ListContainsWord(uint16_t value, const std::vector<uint16_t> &list)
 {
     return std::find(list.begin(), list.end(), value) != list.end();

@@ -17,6 +17,8 @@
 // free record (first number byte 0xFF) are skipped.
 std::vector<int> readContactDisplayOrder(const ImageBytes &image);
 
+// Whether contact number (1..64) exists as the pages list it: its record is in the display order.
+bool isListedContact(const ImageBytes &image, int number);
 // Whether a contact number may be a group list member: 1..64, its record in use and a group.
 bool isGroupContact(const ImageBytes &image, int number);
 // The members of group list L (1..16): its bytes up to the first 0 or 0xFF.

@@ -2,6 +2,7 @@
 
 #include "shell/edit_combo.h"
 #include "shell/field_binding.h"
+#include "shell/view_state.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,10 +14,11 @@
 
 namespace {
 
-constexpr int kDataRole = Qt::UserRole;
-constexpr int kStateRole = Qt::UserRole + 1;
+// A cell's item data names the record its row shows, which a reload keeps current and selected.
+constexpr int kDataRole = kRecordRole;
+constexpr int kStateRole = kRecordRole + 1;
 // Set on a cell once it was edited as a drop-down; it stays one.
-constexpr int kDropDownRole = Qt::UserRole + 2;
+constexpr int kDropDownRole = kRecordRole + 2;
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 

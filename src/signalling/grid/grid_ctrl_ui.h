@@ -54,7 +54,8 @@ public:
 
     bool SetItemText(int row, int col, const QString &text);
     QString GetItemText(int row, int col) const;
-    // One number per cell; 0 for a cell without one or no cell.
+    // One number per cell; 0 for a cell without one or no cell. A row's number names the record it
+    // shows: the row stays current and selected by it when the page reloads.
     bool SetItemData(int row, int col, int data);
     int GetItemData(int row, int col) const;
     bool SetItemState(int row, int col, unsigned state);

@@ -1,6 +1,7 @@
 #include "channels/channel_record.h"
 #include "channels/channel_list/channel_rows.h"
 #include "image/band_table.h"
+#include "signalling/dpmr/dpmr_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -231,10 +232,66 @@ TEST(ChannelRows, NewChannelStartsFromDefaultsNotStaleBytes)
     EXPECT_EQ(channelRowTexts(cells), row({"145.00000", "145.00000", "Digit", "None", "None", "High", "Wide", "Add", "CH 5"}));
     writeChannelRow(image, 5, cells);
 
+    // The image has no contact and no group list: the channel names neither (bytes 20 and 22).
     const Record expected = {0x00, 0x00, 0x50, 0x14, 0x00, 0x00, 0x50, 0x14, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00,
-                             0xD1, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0xFF, 0x03, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0xFF};
+                             0xD1, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x03, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0xFF};
     EXPECT_EQ(recordOf(image, 5), expected);
     EXPECT_EQ(readChannelAlias(image, 5), QStringLiteral("CH 5"));
+}
+
+// A channel made in the list names contact 1 and group list 1 only where they exist (the contact
+// listed, the list with a member), as the edit dialog shows it. The empty-channel record keeps both,
+// and a channel already in use keeps what it names.
+TEST(ChannelRows, NewChannelNamesOnlyTheContactAndGroupListThatExist)
+{
+    struct Case
+    {
+        const char *name;
+        bool contactOne;      // contact 1 (record 0) listed
+        bool listOneMember;   // group list 1 holds contact 2 (record 1)
+        uint8_t contact, groupList;
+    };
+    const Case cases[] = {
+        {"neither exists", false, false, 0, 0},
+        {"contact 1 alone", true, false, 1, 0},
+        {"list 1 with a member, contact 1 deleted", false, true, 0, 1},
+        {"both exist", true, true, 1, 1},
+    };
+    bandsZeroAndTwo();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageBytes image = blankImage();
+        if (c.contactOne)
+            dpmr_fixture::putContact(image, 0, "First", "0000001", contacts::kGroup);
+        if (c.listOneMember) {
+            dpmr_fixture::putContact(image, 1, "Second", "0000002", contacts::kGroup);
+            dpmr_fixture::putBytes(image, contacts::groupList.record(0).at, {2});
+        }
+        if (c.contactOne && c.listOneMember)
+            dpmr_fixture::putOrder(image, contacts::displayOrder.at, {0, 1});
+        else if (c.contactOne || c.listOneMember)
+            dpmr_fixture::putOrder(image, contacts::displayOrder.at, {uint8_t(c.contactOne ? 0 : 1)});
+        const Record empty = recordOf(image, 9);
+        ASSERT_EQ(empty[chan::contact.addr], 1);
+        ASSERT_EQ(empty[chan::rxGroupList.addr], 1);
+
+        ChannelRow cells = readChannelRow(image, 9);
+        ASSERT_EQ(commitFrequency(cells, 9, chcol::Rx, QStringLiteral("145.0")), RowChange::Created);
+        writeChannelRow(image, 9, cells);
+        EXPECT_EQ(recordOf(image, 9)[chan::contact.addr], c.contact);
+        EXPECT_EQ(recordOf(image, 9)[chan::rxGroupList.addr], c.groupList);
+
+        // A channel in use keeps what it names, whatever exists.
+        channelRecord(image, 9)[chan::contact.addr] = 1;
+        channelRecord(image, 9)[chan::rxGroupList.addr] = 1;
+        writeChannelRow(image, 9, readChannelRow(image, 9));
+        EXPECT_EQ(recordOf(image, 9)[chan::contact.addr], 1);
+        EXPECT_EQ(recordOf(image, 9)[chan::rxGroupList.addr], 1);
+
+        // Emptied again, it holds the empty-channel record.
+        writeChannelRow(image, 9, ChannelRow{});
+        EXPECT_EQ(recordOf(image, 9), empty);
+    }
 }
 
 TEST(ChannelRows, TypedFrequencyOntoBandsAndRaster)

@@ -1,6 +1,7 @@
 #include "signalling/dpmr/group_lists/group_rx_list_dlg.h"
 
 #include "image/image.h"
+#include "shell/view_state.h"
 #include "signalling/dpmr/dpmr_layout.h"
 
 #include <QGridLayout>
@@ -19,7 +20,7 @@ void fillList(QListWidget *list, const std::vector<GroupEntry> &entries)
     list->clear();
     for (const GroupEntry &e : entries) {
         auto *item = new QListWidgetItem(e.name, list);
-        item->setData(Qt::UserRole, e.number);
+        item->setData(kRecordRole, e.number);
         item->setSelected(e.selected);
     }
 }
@@ -46,7 +47,7 @@ CGroupRxListDlg::CGroupRxListDlg(QWidget *parent)
     m_tree->setRootIsDecorated(false);
     for (int list = 1; list <= contacts::kGroupListCount; ++list) {
         auto *item = new QTreeWidgetItem(m_tree, {tr("list %1").arg(list)});
-        item->setData(0, Qt::UserRole, list);
+        item->setData(0, kRecordRole, list);
     }
     m_tree->setCurrentItem(m_tree->topLevelItem(0));
     m_tree->setMaximumWidth(120);
@@ -108,7 +109,7 @@ void CGroupRxListDlg::onTreeItem()
     const QTreeWidgetItem *item = m_tree->currentItem();
     if (!item)
         return;
-    const int list = item->data(0, Qt::UserRole).toInt();
+    const int list = item->data(0, kRecordRole).toInt();
     if (list == m_list)
         return;
     // The list left keeps what was made of it.

@@ -32,6 +32,7 @@ public:
     void OnDown();
 
     QTreeWidget *tree() const { return m_tree; }
+    QListWidget *unallocatedList() const { return m_unallocated; }
     QListWidget *allocatedList() const { return m_allocated; }
     QPushButton *addButton() const { return m_add; }
     QPushButton *delButton() const { return m_del; }
