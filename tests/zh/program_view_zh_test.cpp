@@ -4,6 +4,7 @@
 #include "image/band_table.h"
 #include "image/image_blocks.h"
 #include "shell/flex_grid.h"
+#include "signalling/dpmr/dpmr_layout.h"
 #include "support/text_entry.h"
 
 #include <QApplication>
@@ -138,4 +139,33 @@ TEST_F(ProgramViewZhTest, NoToneIsWu)
     view->SaveToImage();
     EXPECT_EQ(grid()->GetTextMatrix(1, chcol::RxTone), QStringLiteral("无"));
     EXPECT_EQ(readChannel(RadioImage, 1).rxTone, kNoTone);
+}
+
+// A channel made in the list names contact 1 and group list 1 only while they exist: with contact 1,
+// the only member of list 1, gone, the new channel names neither.
+TEST_F(ProgramViewZhTest, ChannelMadeInTheListNamesOnlyAContactAndListThatExist)
+{
+    for (const bool contactOneGone : {false, true}) {
+        SCOPED_TRACE(contactOneGone ? "contact 1 gone" : "contact 1 in list 1");
+        ParamBytes param;
+        ASSERT_TRUE(loadDefaultFile(QStringLiteral(TEST_BIN_DIR "/Default.dat"), param, RadioImage, nullptr));
+        ASSERT_FALSE(isChannelInUse(RadioImage, 9));
+        ASSERT_EQ(RadioImage[contacts::groupList.record(0).at.addr], 1);
+        if (contactOneGone) {
+            fillField(RadioImage, contacts::record.record(0).at, 0xFF);
+            fillField(RadioImage, contacts::displayOrder.at, 0xFF);
+            fillField(RadioImage, contacts::groupList.record(0).at, 0xFF);
+        }
+        view->LoadFromImage();
+        grid()->setCurrentFlexCell(9, chcol::Rx);
+        view->PlaceCellEditor();
+        ASSERT_FALSE(view->freqEditor()->isHidden());
+        view->freqEditor()->setText(QStringLiteral("441.5"));
+        view->EndCellEdit();
+        view->SaveToImage();
+        ASSERT_TRUE(isChannelInUse(RadioImage, 9));
+        const uint8_t named = contactOneGone ? 0 : 1;
+        EXPECT_EQ(channelRecord(RadioImage, 9)[chan::contact.addr], named);
+        EXPECT_EQ(channelRecord(RadioImage, 9)[chan::rxGroupList.addr], named);
+    }
 }
