@@ -54,11 +54,7 @@ public:
         g_bBandEditUnlocked = 0;
     }
 
-    void open(const ImageBytes &image)
-    {
-        ASSERT_TRUE(writeParamFile(dataPath("scenario.dat"), ParamBlock, image).ok);
-        ASSERT_TRUE(m_frame->OpenParamFile(dataPath("scenario.dat")));
-    }
+    void open(const ImageBytes &image) { openImage(image, "scenario.dat"); }
 
     // The frame closed where it stands, behind the one in front.
     void closeFrame(PageKind kind)
@@ -73,29 +69,6 @@ public:
         m_frame->PrepareTransfer();
         EXPECT_TRUE(m_frame->SaveParamFile(dataPath(name)));
         return readFile(dataPath(name));
-    }
-
-    template <class View>
-    View *page(PageKind kind)
-    {
-        m_frame->OpenPage(kind);
-        QApplication::processEvents();
-        return static_cast<View *>(m_frame->pageFrame(kind)->view());
-    }
-
-    CDpmrParamView *dpmrTab(int tab)
-    {
-        auto *view = page<CDpmrParamView>(PageKind::Dpmr);
-        view->tabs()->setCurrentIndex(tab);
-        return view;
-    }
-
-    static int rowOfRecord(CGridCtrl *grid, int col, int record)
-    {
-        for (int row = 1; row < grid->GetRowCount(); ++row)
-            if (grid->GetItemData(row, col) == record)
-                return row;
-        return -1;
     }
 
     void deleteContact(int record)

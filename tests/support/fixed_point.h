@@ -15,6 +15,8 @@
 #include "shell/main_frame.h"
 #include "shell/message_box.h"
 #include "shell/page_kinds.h"
+#include "signalling/dpmr/dpmr_param_view.h"
+#include "signalling/grid/grid_ctrl_ui.h"
 #include "image/region_info.h"
 #include "support/generated_image.h"
 #include "support/page_round_trip.h"
@@ -25,6 +27,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMdiArea>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -126,6 +129,41 @@ protected:
 
     QString dataPath(const char *name) const { return m_dir.filePath(QStringLiteral("DATA/") + QLatin1String(name)); }
 
+public:
+    // The image written into the DATA folder as a parameter file, then opened by File > Open.
+    void openImage(const ImageBytes &image, const char *name)
+    {
+        ASSERT_TRUE(writeParamFile(dataPath(name), ParamBlock, image).ok);
+        ASSERT_TRUE(m_frame->OpenParamFile(dataPath(name)));
+    }
+
+    // The page's view, its frame opened or brought to the front as the Edit menu does.
+    template <class View>
+    View *page(PageKind kind)
+    {
+        m_frame->OpenPage(kind);
+        QApplication::processEvents();
+        return static_cast<View *>(m_frame->pageFrame(kind)->view());
+    }
+
+    // The DPMR page in front, showing the tab.
+    CDpmrParamView *dpmrTab(int tab)
+    {
+        auto *view = page<CDpmrParamView>(PageKind::Dpmr);
+        view->tabs()->setCurrentIndex(tab);
+        return view;
+    }
+
+    // The row of a dPMR list grid whose item data in col names record; -1 when none does.
+    static int rowOfRecord(const CGridCtrl *grid, int col, int record)
+    {
+        for (int row = 1; row < grid->GetRowCount(); ++row)
+            if (grid->GetItemData(row, col) == record)
+                return row;
+        return -1;
+    }
+
+protected:
     // A file of the DATA folder, written or read whole.
     void writeFile(const QString &path, const QByteArray &bytes)
     {

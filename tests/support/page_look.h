@@ -70,26 +70,7 @@ public:
     void start(const QByteArray &ini) { ASSERT_NO_FATAL_FAILURE(FixedPoint::start(ini, false)); }
     void stop() { m_frame.reset(); }
 
-    void open(const ImageBytes &image)
-    {
-        ASSERT_TRUE(writeParamFile(dataPath("look.dat"), ParamBlock, image).ok);
-        ASSERT_TRUE(m_frame->OpenParamFile(dataPath("look.dat")));
-    }
-
-    template <class View>
-    View *page(PageKind kind)
-    {
-        m_frame->OpenPage(kind);
-        QApplication::processEvents();
-        return static_cast<View *>(m_frame->pageFrame(kind)->view());
-    }
-
-    CDpmrParamView *dpmrTab(int tab)
-    {
-        auto *view = page<CDpmrParamView>(PageKind::Dpmr);
-        view->tabs()->setCurrentIndex(tab);
-        return view;
-    }
+    void open(const ImageBytes &image) { openImage(image, "look.dat"); }
 
     // The image changes under the page in front by the path; behind is what a dialog or a radio
     // write writes. A save finds the channel map stale, as after a channel was edited.
@@ -161,14 +142,6 @@ inline void contactListedFirst(ImageBytes &image)
     image[order.addr] = 4;
 }
 
-inline int rowOfRecord(const CGridCtrl *grid, int col, int record)
-{
-    for (int row = 1; row < grid->GetRowCount(); ++row)
-        if (grid->GetItemData(row, col) == record)
-            return row;
-    return -1;
-}
-
 inline std::set<int> selectedNumbers(const QListWidget *list)
 {
     std::set<int> numbers;
@@ -225,7 +198,7 @@ inline void checkThePageInFrontKeepsItsLook(PageLook &t, const QByteArray &ini)
         {"Contact: Bob renamed Zed, the rows re-sorted by the store", fourContacts,
          [](PageLook &t) {
              CGridCtrl *grid = t.dpmrTab(2)->contactPage()->grid();
-             const int bob = rowOfRecord(grid, CContactListDlg::kNameColumn, 1);
+             const int bob = PageLook::rowOfRecord(grid, CContactListDlg::kNameColumn, 1);
              ASSERT_TRUE(grid->EditCell(bob, CContactListDlg::kNameColumn));
              qobject_cast<QLineEdit *>(grid->inPlaceEditor())->setText(QStringLiteral("Zed"));
              grid->EndEditing();

@@ -287,3 +287,34 @@ TEST_F(DpmrView, ButtonsFollowTheirLists)
 }
 
 } // namespace
+
+// The contact store sorts the rows by name; leaving the tab or storing keeps the focus on the contact
+// the user was on, wherever its row went.
+TEST_F(DpmrView, TheFocusStaysWithItsContactWhenTheStoreSortsTheRows)
+{
+    ImageBytes image = defaultDat();
+    putContact(image, 0, "Ann", "0000001", contacts::kGroup);
+    putContact(image, 1, "Bob", "0000002", contacts::kGroup);
+    putContact(image, 2, "Carl", "0000003", contacts::kGroup);
+    putOrder(image, contacts::displayOrder.at, {0, 1, 2});
+    open(image);
+    view->tabs()->setCurrentIndex(2);
+    CGridCtrl *grid = view->contactPage()->grid();
+    ASSERT_TRUE(grid->EditCell(2, CContactListDlg::kNameColumn));
+    qobject_cast<QLineEdit *>(grid->inPlaceEditor())->setText("Zed");
+    grid->EndEditing();
+    grid->SetFocusCell(2, CContactListDlg::kNumberColumn);
+
+    view->SaveToImage();
+    EXPECT_EQ(grid->GetFocusCell(), (CCellID{3, CContactListDlg::kNumberColumn}));
+    EXPECT_EQ(grid->GetItemText(3, CContactListDlg::kNameColumn), "Zed");
+
+    // Ann, now first, renamed Zoe: after leaving the tab and coming back the focus is on Zoe, last.
+    ASSERT_TRUE(grid->EditCell(1, CContactListDlg::kNameColumn));
+    qobject_cast<QLineEdit *>(grid->inPlaceEditor())->setText("Zoe");
+    grid->EndEditing();
+    view->tabs()->setCurrentIndex(3);
+    view->tabs()->setCurrentIndex(2);
+    EXPECT_EQ(grid->GetFocusCell(), (CCellID{3, CContactListDlg::kNameColumn}));
+    EXPECT_EQ(grid->GetItemText(3, CContactListDlg::kNameColumn), "Zoe");
+}

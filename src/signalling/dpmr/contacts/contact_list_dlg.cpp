@@ -40,13 +40,17 @@ void CContactListDlg::LoadFromImage()
 void CContactListDlg::SaveToImage()
 {
     grid()->EndEditing();
+    const CCellID focus = grid()->GetFocusCell();
+    const int focusRecord = focus.isValid() ? grid()->GetItemData(focus.row, kNameColumn) : -1;
     storeContacts(RadioImage, m_rows, m_deleted);
     m_deleted.clear();
-    // The store sorted the rows by name.
-    const CCellID focus = grid()->GetFocusCell();
+    // The store sorted the rows by name: the focus stays with its contact.
     showRows();
-    if (focus.isValid())
-        grid()->SetFocusCell(focus.row, focus.col);
+    if (!focus.isValid())
+        return;
+    for (int i = 0; i < int(m_rows.size()); ++i)
+        if (m_rows[std::size_t(i)].record == focusRecord)
+            grid()->SetFocusCell(i + 1, focus.col);
 }
 
 void CContactListDlg::showNumber(int entry)
