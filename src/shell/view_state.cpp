@@ -3,10 +3,11 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QScrollBar>
-#include <QSet>
 #include <QTabBar>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -19,6 +20,24 @@ QVariant rowRecord(const QAbstractItemModel *model, const QModelIndex &root, int
             return record;
     }
     return {};
+}
+
+// The selected cells under root, by row and then column.
+std::map<int, std::vector<int>> selectedCells(const QItemSelectionModel *selection, const QModelIndex &root)
+{
+    std::map<int, std::vector<int>> cells;
+    for (const QItemSelectionRange &range : selection->selection()) {
+        if (range.parent() != root)
+            continue;
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            for (int col = range.left(); col <= range.right(); ++col)
+                cells[row].push_back(col);
+    }
+    for (auto &[row, cols] : cells) {
+        std::sort(cols.begin(), cols.end());
+        cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
+    }
+    return cells;
 }
 
 bool isPageWidget(const QWidget *w, const QWidget *view)
@@ -93,9 +112,8 @@ PageViewState PageViewState::capture(QWidget *view)
             s.current = {current.row(), current.column(), rowRecord(model, root, current.row())};
             s.currentVisible = visibleInViewport(items, current);
         }
-        for (const QModelIndex &index : items->selectionModel()->selectedIndexes())
-            if (index.parent() == root)
-                s.selected.push_back({index.row(), index.column(), rowRecord(model, root, index.row())});
+        for (auto &[row, cols] : selectedCells(items->selectionModel(), root))
+            s.selected.push_back({row, rowRecord(model, root, row), std::move(cols)});
         state.m_itemViews.push_back(std::move(s));
     }
     return state;
@@ -139,20 +157,33 @@ void PageViewState::restore() const
             }
         }
 
-        QSet<QPersistentModelIndex> wanted;
-        for (const Cell &c : s.selected) {
-            const int row = rows.find(c.row, c.record);
-            if (row >= 0 && c.col < cols)
-                wanted.insert(model->index(row, c.col, root));
+        std::map<int, std::vector<int>> wanted;
+        for (const SelectedRow &selected : s.selected) {
+            const int row = rows.find(selected.row, selected.record);
+            if (row < 0)
+                continue;
+            std::vector<int> &into = wanted[row];
+            for (int col : selected.cols)
+                if (col < cols)
+                    into.push_back(col);
+            if (into.empty())
+                wanted.erase(row);
         }
-        QSet<QPersistentModelIndex> now;
-        for (const QModelIndex &index : view->selectionModel()->selectedIndexes())
-            if (index.parent() == root)
-                now.insert(index);
-        if (now != wanted) {
+        for (auto &[row, rowCols] : wanted) {
+            std::sort(rowCols.begin(), rowCols.end());
+            rowCols.erase(std::unique(rowCols.begin(), rowCols.end()), rowCols.end());
+        }
+        if (selectedCells(view->selectionModel(), root) != wanted) {
+            // One range for each run of adjacent columns of a row.
             QItemSelection selection;
-            for (const QPersistentModelIndex &index : wanted)
-                selection.select(index, index);
+            for (const auto &[row, rowCols] : wanted)
+                for (std::size_t i = 0; i < rowCols.size();) {
+                    std::size_t j = i;
+                    while (j + 1 < rowCols.size() && rowCols[j + 1] == rowCols[j] + 1)
+                        ++j;
+                    selection.append(QItemSelectionRange(model->index(row, rowCols[i], root), model->index(row, rowCols[j], root)));
+                    i = j + 1;
+                }
             view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
         }
     }

@@ -45,12 +45,19 @@ private:
         int index = -1;
         QVariant data;
     };
+    // The selected columns of one row.
+    struct SelectedRow
+    {
+        int row = -1;
+        QVariant record;
+        std::vector<int> cols;   // ascending
+    };
     struct ItemViewState
     {
         QPointer<QAbstractItemView> view;
         Cell current;
         bool currentVisible = false;
-        std::vector<Cell> selected;
+        std::vector<SelectedRow> selected;   // by row
     };
     struct ScrollState
     {
