@@ -22,10 +22,21 @@ QVariant rowRecord(const QAbstractItemModel *model, const QModelIndex &root, int
     return {};
 }
 
-// The selected cells under root, by row and then column.
-std::map<int, std::vector<int>> selectedCells(const QItemSelectionModel *selection, const QModelIndex &root)
+// Cells by row, each row's columns ascending and once.
+using CellsByRow = std::map<int, std::vector<int>>;
+
+void sortColumns(CellsByRow &cells)
 {
-    std::map<int, std::vector<int>> cells;
+    for (auto &[row, cols] : cells) {
+        std::sort(cols.begin(), cols.end());
+        cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
+    }
+}
+
+// The selected cells under root.
+CellsByRow selectedCells(const QItemSelectionModel *selection, const QModelIndex &root)
+{
+    CellsByRow cells;
     for (const QItemSelectionRange &range : selection->selection()) {
         if (range.parent() != root)
             continue;
@@ -33,11 +44,23 @@ std::map<int, std::vector<int>> selectedCells(const QItemSelectionModel *selecti
             for (int col = range.left(); col <= range.right(); ++col)
                 cells[row].push_back(col);
     }
-    for (auto &[row, cols] : cells) {
-        std::sort(cols.begin(), cols.end());
-        cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
-    }
+    sortColumns(cells);
     return cells;
+}
+
+// The cells as a selection: one range for each run of adjacent columns of a row.
+QItemSelection selectionOf(const CellsByRow &cells, const QAbstractItemModel *model, const QModelIndex &root)
+{
+    QItemSelection selection;
+    for (const auto &[row, cols] : cells)
+        for (std::size_t first = 0; first < cols.size();) {
+            std::size_t last = first;
+            while (last + 1 < cols.size() && cols[last + 1] == cols[last] + 1)
+                ++last;
+            selection.append(QItemSelectionRange(model->index(row, cols[first], root), model->index(row, cols[last], root)));
+            first = last + 1;
+        }
+    return selection;
 }
 
 bool isPageWidget(const QWidget *w, const QWidget *view)
@@ -157,35 +180,16 @@ void PageViewState::restore() const
             }
         }
 
-        std::map<int, std::vector<int>> wanted;
+        CellsByRow wanted;
         for (const SelectedRow &selected : s.selected) {
             const int row = rows.find(selected.row, selected.record);
-            if (row < 0)
-                continue;
-            std::vector<int> &into = wanted[row];
             for (int col : selected.cols)
-                if (col < cols)
-                    into.push_back(col);
-            if (into.empty())
-                wanted.erase(row);
+                if (row >= 0 && col < cols)
+                    wanted[row].push_back(col);
         }
-        for (auto &[row, rowCols] : wanted) {
-            std::sort(rowCols.begin(), rowCols.end());
-            rowCols.erase(std::unique(rowCols.begin(), rowCols.end()), rowCols.end());
-        }
-        if (selectedCells(view->selectionModel(), root) != wanted) {
-            // One range for each run of adjacent columns of a row.
-            QItemSelection selection;
-            for (const auto &[row, rowCols] : wanted)
-                for (std::size_t i = 0; i < rowCols.size();) {
-                    std::size_t j = i;
-                    while (j + 1 < rowCols.size() && rowCols[j + 1] == rowCols[j] + 1)
-                        ++j;
-                    selection.append(QItemSelectionRange(model->index(row, rowCols[i], root), model->index(row, rowCols[j], root)));
-                    i = j + 1;
-                }
-            view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-        }
+        sortColumns(wanted);
+        if (selectedCells(view->selectionModel(), root) != wanted)
+            view->selectionModel()->select(selectionOf(wanted, model, root), QItemSelectionModel::ClearAndSelect);
     }
 
     // The scroll positions last, once the lists hold their rows again.
