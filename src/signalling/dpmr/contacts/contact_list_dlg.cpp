@@ -2,6 +2,7 @@
 
 #include "image/image.h"
 #include "shell/message_box.h"
+#include "shell/view_state.h"
 #include "signalling/dpmr/dpmr_layout.h"
 #include "signalling/grid/grid_ctrl_ui.h"
 
@@ -40,17 +41,12 @@ void CContactListDlg::LoadFromImage()
 void CContactListDlg::SaveToImage()
 {
     grid()->EndEditing();
-    const CCellID focus = grid()->GetFocusCell();
-    const int focusRecord = focus.isValid() ? grid()->GetItemData(focus.row, kNameColumn) : -1;
+    // The store sorts the rows by name: the focus and the selection stay with their contacts.
+    const PageViewState look = PageViewState::capture(grid());
     storeContacts(RadioImage, m_rows, m_deleted);
     m_deleted.clear();
-    // The store sorted the rows by name: the focus stays with its contact.
     showRows();
-    if (!focus.isValid())
-        return;
-    for (int i = 0; i < int(m_rows.size()); ++i)
-        if (m_rows[std::size_t(i)].record == focusRecord)
-            grid()->SetFocusCell(i + 1, focus.col);
+    look.restore();
 }
 
 void CContactListDlg::showNumber(int entry)
